@@ -1,0 +1,302 @@
+#include "console/console.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+
+#include "platform/code_page.hpp"
+
+namespace kalvenkuru {
+namespace {
+
+constexpr std::uint8_t ENTER = 13;
+constexpr std::uint8_t BACKSPACE = 8;
+constexpr std::uint8_t HALF_BLOCK = 223;  // ▀
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string key_text(const KeyEvent& key) {
+    if (key.kind == KeyEvent::Kind::Extended) return std::string{'\0', static_cast<char>(key.code)};
+    return std::string(1, static_cast<char>(key.code));
+}
+
+}  // namespace
+
+bool parse_answer(std::string_view line, std::string& answer) {
+    std::string_view field = trim(line);
+    if (!field.empty() && field.front() == '"') {
+        std::size_t closing = field.find('"', 1);
+        if (closing == std::string_view::npos) {
+            answer = field.substr(1);
+            return true;
+        }
+        if (!trim(field.substr(closing + 1)).empty()) return false;
+        answer = field.substr(1, closing - 1);
+        return true;
+    }
+    if (field.find(',') != std::string_view::npos) return false;
+    answer = field;
+    return true;
+}
+
+bool parse_number(std::string_view line, float& value) {
+    const std::string field(trim(line));
+    if (field.empty()) {
+        value = 0;
+        return true;
+    }
+    static const std::regex number(R"([+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)");
+    if (!std::regex_match(field, number)) return false;
+    std::string normal = field;
+    std::replace(normal.begin(), normal.end(), 'd', 'e');
+    std::replace(normal.begin(), normal.end(), 'D', 'e');
+    value = std::strtof(normal.c_str(), nullptr);
+    return true;
+}
+
+Console::Console(Device& device) : device_(device) {}
+
+// ---- Screen output ----
+
+void Console::clear_screen() {
+    for (auto& row : screen_.cells) row.fill(Cell{' ', static_cast<std::uint8_t>(colour_)});
+    screen_.cursor_row = 1;
+    screen_.cursor_column = 1;
+}
+
+void Console::set_color(int colour) { colour_ = colour & 15; }
+
+void Console::scroll_up() {
+    std::move(screen_.cells.begin() + 1, screen_.cells.end(), screen_.cells.begin());
+    screen_.cells.back().fill(Cell{' ', static_cast<std::uint8_t>(colour_)});
+}
+
+void Console::new_line() {
+    screen_.cursor_column = 1;
+    if (screen_.cursor_row == SCREEN_ROWS) {
+        scroll_up();
+    } else {
+        ++screen_.cursor_row;
+    }
+}
+
+// The wrap is deferred: writing column 80 leaves the cursor past the edge, and
+// only the next character moves it to the next row.
+void Console::put_character(std::uint8_t code) {
+    if (screen_.cursor_column > SCREEN_COLUMNS) new_line();
+    screen_.at(screen_.cursor_row, screen_.cursor_column) = Cell{code, static_cast<std::uint8_t>(colour_)};
+    ++screen_.cursor_column;
+}
+
+void Console::print_text(std::string_view text) {
+    for (char code : utf8_to_cp437(text)) put_character(static_cast<std::uint8_t>(code));
+}
+
+void Console::print_line(std::string_view text) {
+    print_text(text);
+    new_line();
+}
+
+void Console::print_number(double value) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.7g", std::fabs(value));
+    std::string text = digits;
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);  // the number format writes .5, not 0.5
+    print_line(std::string(value < 0 ? "-" : " ") + text + " ");
+}
+
+void Console::print_heading(std::string_view title, int colour, int count) {
+    set_color(7);
+    print_line(title);
+    set_color(colour);
+    const std::size_t indent = std::min(title.find_first_not_of(' '), title.size());
+    std::string underline(indent, ' ');
+    print_text(underline);
+    for (int i = 0; i < count; ++i) put_character(HALF_BLOCK);
+    new_line();
+    set_color(7);
+}
+
+void Console::locate(int row, int column) {
+    screen_.cursor_row = std::clamp(row, 1, SCREEN_ROWS);
+    screen_.cursor_column = std::clamp(column, 1, SCREEN_COLUMNS);
+}
+
+std::uint8_t Console::char_at(int row, int column) const { return screen_.at(row, column).character; }
+
+// ---- Keyboard ----
+
+void Console::present() {
+    if (graphics_mode_) {
+        device_.present_graphics(graphics_);
+    } else {
+        device_.present(screen_);
+    }
+}
+
+// Keys that reached the device while the game was busy belong to the queue.
+void Console::drain_device() {
+    KeyEvent event;
+    while (device_.poll_event(event)) {
+        if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0};
+        if (event.kind != KeyEvent::Kind::NoCharacter) queue_.push_back(event);
+    }
+}
+
+KeyEvent Console::next_event() {
+    present();
+    KeyEvent event = device_.next_event();
+    if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0};
+    return event;
+}
+
+bool Console::take_queued(KeyEvent& key) {
+    drain_device();
+    if (queue_.empty()) return false;
+    key = queue_.front();
+    queue_.pop_front();
+    return true;
+}
+
+void Console::wait_key() {
+    drain_device();
+    KeyEvent event = next_event();
+    if (event.kind != KeyEvent::Kind::NoCharacter) queue_.push_back(event);
+}
+
+std::string Console::wait_any_key() {
+    KeyEvent key;
+    while (!take_queued(key)) {
+        KeyEvent event = next_event();
+        if (event.kind != KeyEvent::Kind::NoCharacter) queue_.push_back(event);
+    }
+    return key_text(key);
+}
+
+std::string Console::poll_key() {
+    KeyEvent key;
+    if (!take_queued(key)) return {};
+    return key_text(key);
+}
+
+// The line editor: typing is echoed in the current colour, Backspace takes
+// back the last character, Enter ends the line. Extended keys do nothing.
+std::string Console::read_line() {
+    std::string line;  // code-page-437 codes
+    std::vector<std::pair<int, int>> echoed;
+    int scrolled = 0;
+    for (;;) {
+        KeyEvent key;
+        if (!take_queued(key)) {
+            key = next_event();
+            if (key.kind == KeyEvent::Kind::NoCharacter) continue;
+        }
+        if (key.kind != KeyEvent::Kind::Character) continue;
+        if (key.code == ENTER) break;
+        if (key.code == BACKSPACE) {
+            if (line.empty()) continue;
+            line.pop_back();
+            auto [row, column] = echoed.back();
+            echoed.pop_back();
+            row -= scrolled;
+            if (row >= 1) {
+                screen_.at(row, column) = Cell{' ', static_cast<std::uint8_t>(colour_)};
+                screen_.cursor_row = row;
+                screen_.cursor_column = column;
+            }
+            continue;
+        }
+        if (key.code < 32 || line.size() >= MAX_ANSWER_LENGTH) continue;
+        const int row_before = screen_.cursor_row;
+        const bool at_bottom = row_before == SCREEN_ROWS && screen_.cursor_column > SCREEN_COLUMNS;
+        put_character(key.code);
+        if (at_bottom) {
+            // The echo scrolled the screen: earlier positions moved up a row.
+            ++scrolled;
+        }
+        line += static_cast<char>(key.code);
+        echoed.emplace_back(screen_.cursor_row + scrolled, screen_.cursor_column - 1);
+    }
+    new_line();
+    return line;
+}
+
+std::string Console::ask(std::string_view prompt, bool add_question_mark) {
+    for (;;) {
+        print_text(prompt);
+        if (add_question_mark) print_text("? ");
+        std::string answer;
+        if (parse_answer(read_line(), answer)) return cp437_to_utf8(answer);
+        print_line("Redo from start");
+    }
+}
+
+float Console::ask_number(std::string_view prompt) {
+    for (;;) {
+        print_text(prompt);
+        float value = 0;
+        if (parse_number(read_line(), value)) return value;
+        print_line("Redo from start");
+    }
+}
+
+// ---- Sound and time ----
+
+void Console::play_tone(int frequency, int ticks) {
+    const double tick = 1.0 / TICKS_PER_SECOND;
+    double left = tone_ends_at_ - device_.clock();
+    if (left > 12 * 3600.0) left -= 86400.0;  // the clock has passed midnight since
+    if (left >= 2 * tick) sleep(left - 2 * tick + 1e-6);
+    device_.tone(frequency, ticks);
+    tone_ends_at_ = device_.clock() + ticks * tick;
+}
+
+void Console::sleep(double seconds) {
+    present();
+    device_.sleep(seconds);
+}
+
+// ---- Error stop ----
+
+void Console::error_stop(std::string_view message, std::string_view place) {
+    if (graphics_mode_) leave_graphics_mode();
+    set_color(7);
+    if (screen_.cursor_column != 1) new_line();
+    print_text(message);
+    print_text(" in ");
+    print_line(place);
+    print_line("Hit any key to return to system");
+    sleep(0.5);
+    drain_device();
+    queue_.clear();
+    try {
+        wait_any_key();
+    } catch (const ProgramEnd&) {
+    }
+    throw ProgramEnd{1};
+}
+
+// ---- Graphics ----
+
+void Console::enter_graphics_mode() {
+    device_.set_graphics_mode();
+    graphics_mode_ = true;
+    graphics_.frame.fill(0);
+    graphics_.dac.fill(0);
+}
+
+void Console::leave_graphics_mode() {
+    device_.set_text_mode();
+    graphics_mode_ = false;
+    colour_ = 7;
+    clear_screen();
+}
+
+}  // namespace kalvenkuru

@@ -1,0 +1,67 @@
+#include "game/fifth_floor_hub.hpp"
+
+#include "game/room.hpp"
+#include "game/screens.hpp"
+
+namespace kalvenkuru {
+namespace {
+
+Outcome hub_pass(Game& game) {
+    Console& console = game.console;
+    game.state.floor = 5;
+    console.print_line("                     Kalvenkuru  v. 1.1");
+    console.set_color(3);
+    console.print_line("                     ▀▀▀▀▀▀▀▀▀▀");
+    console.set_color(7);
+    console.print_text("Kerros : ");
+    console.print_number(game.state.floor);
+    console.set_color(1);
+    console.print_line("▀▀▀▀▀▀▀▀▀▀▀");
+    console.set_color(7);
+    console.set_color(3);
+    console.print_line("··· ");
+    console.set_color(7);
+    console.print_line(
+        "Olet viidennessä kerroksessa. Välttelet vartijaa, joka on kiertelee käytäviä kuin korppikotka haaskaa. "
+        "Käytävällä vaeltaa myös muutama sielunsa hukannut eliö. Nenääsi kantautuu haju, jonka tunnistat ehdaksi "
+        "paskaksi...");
+    console.set_color(3);
+    console.print_line("···");
+    console.set_color(7);
+    console.print_heading("Minne tahdot mennä?", 9, 19);
+    for (const char* line : {" 1) Toiletti", " 2) Lepohuone", " 3) Hissi", " 4) Siivouskomero", " 5) Kuulusteluhuone",
+                             " 6) Hullun huone #1", " 7) Hullun huone #2 (sinun huoneesi)", " 8) Vartijan koppi",
+                             " 9) *MENU*"})
+        console.print_line(line);
+    console.set_color(2);
+    const std::string answer = console.ask(" >");
+    console.set_color(7);
+
+    static const std::pair<const char*, Location> DOORS[] = {
+        {"1", Location::Toilet},         {"2", Location::RestRoom},          {"3", Location::ElevatorHall},
+        {"4", Location::CleaningCloset}, {"5", Location::InterrogationRoom}, {"6", Location::MadmanRoom},
+        {"8", Location::GuardBooth},
+    };
+    for (const auto& [choice, location] : DOORS) {
+        if (answer == choice && game.has_location(location)) return location;
+    }
+    if (answer == "7") console.print_line("Ovi on lukossa, eikä sinulla muutenkaan ole halua palata sinne.");
+    if (answer == "9") return GameMenu(game);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Location FifthFloorHub(Game& game) {
+    return run_passes(game, [&] { return hub_pass(game); });
+}
+
+Location start_up(Game& game) {
+    game.console.clear_screen();
+    if (!game.random_fraction) game.random_fraction = clock_seeded_random(game.console.clock());
+    show_story(game);
+    show_help(game);
+    return Location::FifthFloorHub;
+}
+
+}  // namespace kalvenkuru

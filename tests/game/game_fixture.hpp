@@ -1,0 +1,38 @@
+// A game on the headless device, with the random generator chosen by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.hpp"
+#include "game/game.hpp"
+#include "locations/location_table.hpp"
+#include "platform/headless/headless_device.hpp"
+
+namespace kalvenkuru::testing {
+
+class GameTest : public ::testing::Test {
+protected:
+    HeadlessDevice device;
+    Console console{device};
+    double r = 0;
+    Game game{console, {}, [this] { return r; }, find_location};
+
+    // Runs locations from `first` until the script of keys runs out (or the game
+    // ends) and returns the location that was running when it stopped.
+    Location play(Location first) {
+        Location current = first;
+        try {
+            while (current != Location::End) current = game.find_location(current)(game);
+        } catch (const ProgramEnd&) {
+        }
+        return current;
+    }
+
+    std::string screen() const { return screen_text(device.last_screen()); }
+    std::string row(int n) const { return screen_row(device.last_screen(), n); }
+    const Cell& cell(int row, int column) const { return device.last_screen().at(row, column); }
+};
+
+}  // namespace kalvenkuru::testing
