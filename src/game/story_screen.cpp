@@ -3,17 +3,18 @@
 namespace kalvenkuru {
 
 void show_story(Game& game) {
+    // Each line is long enough to wrap once on the 80-column screen, no more.
     static const char* const LINES[] = {
-        "Eräänä iltana istuit väsyneenä television ääressä, kun ruutu alkoi yhtäkkiä hehkua ja korkeampi ääni "
-        "käski sinua nousemaan ja aloittamaan ristiretken kaikkia maailman hippejä vastaan.",
-        "Totellen näkyäsi ostit lähimmästä levykaupasta halvimman mahdollisen rap-levyn, lainasit naapurin "
-        "kasettisoittimen ja ajoit yön pimeydessä kohti kaupungin laidalla sijaitsevaa hippikommuunia.",
-        "Painoit korvatulpat tiukasti korviisi, jätit soittimen kadulle pauhaamaan täysillä ja odotit "
-        "kärsivällisesti, kunnes kuusituhatta hippiä oli kaatunut kuolleena kukkapenkkeihinsä.",
-        "Poliisi saapui paikalle vasta aamulla, löysi sinut hymyilemästä keskeltä kukkaseppeleiden merta ja "
-        "pidätti sinut ennen kuin ehdit selittää mitään jumalallisesta tehtävästäsi.",
-        "Oikeus ei ottanut kantaa hippeihin, mutta rap-musiikin soittamisesta julkisella paikalla se tuomitsi "
-        "sinut elinkautiseen palvelukseen Kalvenkurun mielisairaalassa. Nyt on aika päästä pois.",
+        "Eräänä iltana torkuit väsyneenä television ääressä, kun ruudusta kuului ääni: nouse ja "
+        "hävitä hipit!",
+        "Ostit heti halvimman rap-levyn, minkä rahalla sai, ja ajoit keskellä yötä kaupungin "
+        "laidalla olevaan hippikommuuniin.",
+        "Korvatulpat korvissasi jätit kasettisoittimen kadulle soimaan, kunnes kuusituhatta "
+        "hippiä makasi kuolleena nurmella.",
+        "Aamulla poliisi löysi sinut hymyilemästä kukkaseppeleiden keskeltä ja talutti sinut "
+        "rautoihin selittelyistäsi huolimatta.",
+        "Oikeus tuomitsi sinut rap-musiikin soittamisesta elinkautiseen palvelukseen "
+        "mielisairaalassa. Nyt on aika lähteä.",
     };
     game.console.clear_screen();
     for (const char* line : LINES) game.console.print_line(line);

@@ -136,7 +136,9 @@ std::optional<std::string> write_save_file(const std::string& name, const GameSt
     struct stat info{};
     if (::stat(target.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) return "Path/File access error";
-        // The new copy bypasses the old file's permissions, so check them here.
+        // The new copy bypasses the old file's permissions, so check them here. A
+        // file without write bits is read-only for everyone, as on the PC.
+        if ((info.st_mode & 0222) == 0) return "Path/File access error";
         if (::access(target.c_str(), W_OK) != 0) return error_words(errno);
         FileDescriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
         if (old.get() < 0) return error_words(errno);

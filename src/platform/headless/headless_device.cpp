@@ -32,7 +32,11 @@ HeadlessDevice& HeadlessDevice::type_ahead(std::string_view utf8) {
     return *this;
 }
 
-void HeadlessDevice::present(const TextScreen& screen) { screens_.push_back(screen); }
+void HeadlessDevice::present(const TextScreen& screen) {
+    if (screen_limit_ == 0) return;
+    if (screens_.size() >= screen_limit_) screens_.erase(screens_.begin(), screens_.end() - (screen_limit_ - 1));
+    screens_.push_back(screen);
+}
 
 KeyEvent HeadlessDevice::next_event() {
     if (script_.empty()) return KeyEvent::input_ended();

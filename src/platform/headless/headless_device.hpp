@@ -3,6 +3,7 @@
 // virtual, so sleeping costs no real time.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     // Time the virtual clock moves on at each key event.
     void set_key_interval(double seconds) { key_interval_ = seconds; }
     void set_clock(double seconds) { clock_ = seconds; }
+    // Keep only the last `count` presented screens (long scripts).
+    void keep_last_screens(std::size_t count) { screen_limit_ = count; }
 
 private:
     static std::vector<KeyEvent> events_of(std::string_view utf8);
@@ -64,6 +67,7 @@ private:
     double clock_;
     double slept_ = 0;
     double key_interval_ = 0.05;
+    std::size_t screen_limit_ = SIZE_MAX;
 };
 
 // The rows of a screen as UTF-8 text with trailing blanks removed.
