@@ -1,6 +1,7 @@
 #include "game/fifth_floor_hub.hpp"
 
 #include "game/room.hpp"
+#include "graphics/picture.hpp"
 #include "game/screens.hpp"
 
 namespace kalvenkuru {
@@ -59,6 +60,7 @@ Location FifthFloorHub(Game& game) {
 Location start_up(Game& game) {
     game.console.clear_screen();
     if (!game.random_fraction) game.random_fraction = clock_seeded_random(game.console.clock());
+    show_picture(game.console, "vansu");
     show_story(game);
     show_help(game);
     return Location::FifthFloorHub;

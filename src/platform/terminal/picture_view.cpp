@@ -1,0 +1,243 @@
+#include "platform/terminal/picture_view.hpp"
+
+#include <chafa.h>
+#include <sys/ioctl.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// From the terminal description library; declared here because its header
+// defines every capability name, "columns" and "lines" among them, as a macro.
+extern "C" int tigetnum(const char* capability);
+
+namespace kalvenkuru {
+namespace {
+
+// Kitty images are placed at the cursor; this form of the command neither
+// moves the cursor (so a full-height picture does not scroll the screen) nor
+// asks for a reply, which would arrive as typed keys.
+constexpr const char* KITTY_BEGIN_QUIET = "\033_Ga=T,f=%1,s=%2,v=%3,c=%4,r=%5,C=1,q=2,m=1\033\\";
+constexpr const char* KITTY_DELETE_ALL = "\033_Ga=d,q=2\033\\";
+
+// Pixel cell size assumed when the terminal does not tell: 8:5 over 80 x 25
+// cells, the shape of the 320 x 200 picture.
+constexpr int DEFAULT_CELL_WIDTH = 10;
+constexpr int DEFAULT_CELL_HEIGHT = 20;
+
+bool kitty_image_shown = false;
+
+std::string_view variable(char** environment, std::string_view name) {
+    if (!environment) return {};
+    for (char** entry = environment; *entry; ++entry) {
+        std::string_view text(*entry);
+        if (text.size() > name.size() && text.substr(0, name.size()) == name && text[name.size()] == '=') {
+            return text.substr(name.size() + 1);
+        }
+    }
+    return {};
+}
+
+// A multiplexer between us and the terminal passes no image protocol on.
+bool behind_multiplexer(char** environment) {
+    const std::string_view term = variable(environment, "TERM");
+    return !variable(environment, "TMUX").empty() || !variable(environment, "STY").empty() ||
+           term.starts_with("screen") || term.starts_with("tmux");
+}
+
+ChafaTermInfo* detect_terminal(char** environment) {
+    return chafa_term_db_detect(chafa_term_db_get_default(), environment);
+}
+
+ChafaCanvasMode canvas_mode_of(PictureForm form) {
+    switch (form) {
+    case PictureForm::Colour256Symbols: return CHAFA_CANVAS_MODE_INDEXED_256;
+    case PictureForm::Colour16Symbols: return CHAFA_CANVAS_MODE_INDEXED_16;
+    case PictureForm::Colour8Symbols: return CHAFA_CANVAS_MODE_INDEXED_8;
+    case PictureForm::PlainSymbols: return CHAFA_CANVAS_MODE_FGBG_BGFG;
+    default: return CHAFA_CANVAS_MODE_TRUECOLOR;
+    }
+}
+
+ChafaPixelMode pixel_mode_of(PictureForm form) {
+    switch (form) {
+    case PictureForm::KittyImage: return CHAFA_PIXEL_MODE_KITTY;
+    case PictureForm::Iterm2Image: return CHAFA_PIXEL_MODE_ITERM2;
+    case PictureForm::Sixels: return CHAFA_PIXEL_MODE_SIXELS;
+    default: return CHAFA_PIXEL_MODE_SYMBOLS;
+    }
+}
+
+bool is_image(PictureForm form) { return pixel_mode_of(form) != CHAFA_PIXEL_MODE_SYMBOLS; }
+
+// The frame buffer in its colours, enlarged by whole pixels copied so that the
+// picture keeps its hard pixel edges in the terminal's image.
+std::vector<std::uint8_t> rgba_pixels(const GraphicsScreen& screen, int width, int height) {
+    std::array<std::array<std::uint8_t, 4>, 256> colours{};
+    for (int i = 0; i < 256; ++i) {
+        colours[i] = {dac_to_8bit(screen.dac[i * 3]), dac_to_8bit(screen.dac[i * 3 + 1]),
+                      dac_to_8bit(screen.dac[i * 3 + 2]), 255};
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    std::uint8_t* out = pixels.data();
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * FRAME_HEIGHT / height * FRAME_WIDTH;
+        for (int x = 0; x < width; ++x) {
+            const auto& colour = colours[screen.frame[row + static_cast<std::size_t>(x) * FRAME_WIDTH / width]];
+            out = std::copy(colour.begin(), colour.end(), out);
+        }
+    }
+    return pixels;
+}
+
+void cell_pixels(std::FILE* out, int& cell_width, int& cell_height) {
+    cell_width = DEFAULT_CELL_WIDTH;
+    cell_height = DEFAULT_CELL_HEIGHT;
+    winsize size{};
+    if (ioctl(fileno(out), TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0 && size.ws_col > 0 &&
+        size.ws_row > 0) {
+        cell_width = size.ws_xpixel / size.ws_col;
+        cell_height = size.ws_ypixel / size.ws_row;
+    }
+}
+
+int terminal_rows(std::FILE* out) {
+    winsize size{};
+    if (ioctl(fileno(out), TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row;
+    return 0;
+}
+
+void put_sequence(std::FILE* out, const gchar* sequence) {
+    if (sequence) std::fputs(sequence, out);
+}
+
+void move_to(std::FILE* out, int row, int column) { std::fprintf(out, "\033[%d;%dH", row, column); }
+
+}  // namespace
+
+PictureForm picture_form_for(char** environment, int terminfo_colours) {
+    ChafaTermInfo* info = detect_terminal(environment);
+    PictureForm form = PictureForm::TrueColourSymbols;
+    const std::string_view colour_term = variable(environment, "COLORTERM");
+    const bool true_colour = colour_term == "truecolor" || colour_term == "24bit";
+    if (!behind_multiplexer(environment) && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
+        form = PictureForm::KittyImage;
+    } else if (!behind_multiplexer(environment) && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE)) {
+        form = PictureForm::Iterm2Image;
+    } else if (!behind_multiplexer(environment) && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_SIXELS)) {
+        form = PictureForm::Sixels;
+    } else if (true_colour || (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT) &&
+                               variable(environment, "TERM_PROGRAM") != "Apple_Terminal" &&
+                               (terminfo_colours == -2 || terminfo_colours >= 256))) {
+        form = PictureForm::TrueColourSymbols;
+    } else if (terminfo_colours == -2 || terminfo_colours >= 256) {
+        form = PictureForm::Colour256Symbols;
+    } else if (terminfo_colours >= 16) {
+        form = PictureForm::Colour16Symbols;
+    } else if (terminfo_colours >= 8) {
+        form = PictureForm::Colour8Symbols;
+    } else {
+        form = PictureForm::PlainSymbols;
+    }
+    chafa_term_info_unref(info);
+    return form;
+}
+
+void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScreen& screen, char** environment,
+                      int terminfo_colours) {
+    if (columns <= 0 || rows <= 0) return;
+    const PictureForm form = picture_form_for(environment, terminfo_colours);
+    ChafaTermInfo* info = detect_terminal(environment);
+    if (form == PictureForm::KittyImage) {
+        chafa_term_info_set_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1, KITTY_BEGIN_QUIET, nullptr);
+    }
+
+    int image_rows = rows;
+    // An inline image leaves the cursor below itself; one as tall as the
+    // terminal would scroll its top row away.
+    if (form == PictureForm::Iterm2Image && terminal_rows(out) > 0 && terminal_rows(out) <= rows) image_rows = rows - 1;
+
+    ChafaCanvasConfig* config = chafa_canvas_config_new();
+    chafa_canvas_config_set_canvas_mode(config, canvas_mode_of(form));
+    chafa_canvas_config_set_pixel_mode(config, pixel_mode_of(form));
+    chafa_canvas_config_set_geometry(config, columns, image_rows);
+
+    int pixel_width = FRAME_WIDTH;
+    int pixel_height = FRAME_HEIGHT;
+    if (is_image(form)) {
+        int cell_width = 0, cell_height = 0;
+        cell_pixels(out, cell_width, cell_height);
+        chafa_canvas_config_set_cell_geometry(config, cell_width, cell_height);
+        pixel_width = columns * cell_width;
+        pixel_height = image_rows * cell_height;
+    } else {
+        ChafaSymbolMap* symbols = chafa_symbol_map_new();
+        // The text console's font has the half blocks but few other block symbols.
+        const bool console_font = variable(environment, "TERM") == "linux";
+        chafa_symbol_map_add_by_tags(
+            symbols, static_cast<ChafaSymbolTags>((console_font ? CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID
+                                                                : CHAFA_SYMBOL_TAG_BLOCK) |
+                                                  CHAFA_SYMBOL_TAG_SPACE));
+        chafa_symbol_map_remove_by_tags(symbols,
+                                        static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_AMBIGUOUS));
+        chafa_canvas_config_set_symbol_map(config, symbols);
+        chafa_symbol_map_unref(symbols);
+        // With few colours, match them as the eye sees them; with only 16 or
+        // 8, mix them in a fine pattern, as 256 colours need no mixing.
+        if (form != PictureForm::TrueColourSymbols) chafa_canvas_config_set_color_space(config, CHAFA_COLOR_SPACE_DIN99D);
+        if (form == PictureForm::Colour16Symbols || form == PictureForm::Colour8Symbols) {
+            chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_ORDERED);
+        }
+    }
+
+    const std::vector<std::uint8_t> pixels = rgba_pixels(screen, pixel_width, pixel_height);
+    ChafaCanvas* canvas = chafa_canvas_new(config);
+    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, pixels.data(), pixel_width, pixel_height,
+                                 pixel_width * 4);
+    GString* printed = chafa_canvas_print(canvas, info);
+
+    if (is_image(form)) {
+        const bool fixed_sixels = form == PictureForm::Sixels &&
+                                  chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_DISABLE_SIXEL_SCROLLING);
+        if (fixed_sixels) put_sequence(out, chafa_term_info_get_seq(info, CHAFA_TERM_SEQ_DISABLE_SIXEL_SCROLLING));
+        move_to(out, 1, 1);
+        std::fwrite(printed->str, 1, printed->len, out);
+        if (fixed_sixels) put_sequence(out, chafa_term_info_get_seq(info, CHAFA_TERM_SEQ_ENABLE_SIXEL_SCROLLING));
+        kitty_image_shown = kitty_image_shown || form == PictureForm::KittyImage;
+    } else {
+        // Each row goes to its own place, whatever the terminal makes of a line end.
+        std::string_view text(printed->str, printed->len);
+        for (int row = 1; !text.empty() || row == 1; ++row) {
+            const std::size_t end = text.find('\n');
+            move_to(out, row, 1);
+            std::fwrite(text.data(), 1, std::min(end, text.size()), out);
+            if (end == std::string_view::npos) break;
+            text.remove_prefix(end + 1);
+        }
+    }
+    std::fputs("\033[0m", out);
+    std::fflush(out);
+
+    g_string_free(printed, TRUE);
+    chafa_canvas_unref(canvas);
+    chafa_canvas_config_unref(config);
+    chafa_term_info_unref(info);
+}
+
+void draw_picture(std::FILE* out, int columns, int rows, const GraphicsScreen& screen) {
+    gchar** environment = g_get_environ();
+    // -2 until the screen library has set the terminal up.
+    const int colours = tigetnum("colors");
+    draw_picture_for(out, columns, rows, screen, environment, colours);
+    g_strfreev(environment);
+}
+
+void erase_picture(std::FILE* out) {
+    if (kitty_image_shown) std::fputs(KITTY_DELETE_ALL, out);
+    kitty_image_shown = false;
+    std::fputs("\033[0m\033[2J\033[H", out);
+    std::fflush(out);
+}
+
+}  // namespace kalvenkuru

@@ -1,0 +1,143 @@
+// The pictures in a terminal: which form each kind of terminal gets, and that
+// what is written shows the picture in its colours over the whole 80 x 25 area.
+#include "platform/terminal/picture_view.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace kalvenkuru {
+namespace {
+
+// An environment as the terminal would hand it over.
+class Environment {
+public:
+    Environment(const std::vector<const char*>& variables) : texts_(variables.begin(), variables.end()) {
+        for (auto& text : texts_) pointers_.push_back(text.data());
+        pointers_.push_back(nullptr);
+    }
+    char** get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<char*> pointers_;
+};
+
+struct FormCase {
+    const char* name;
+    std::vector<const char*> environment;
+    int terminfo_colours;
+    PictureForm form;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+class PictureFormTest : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(PictureFormTest, BestFormTheTerminalSupports) {
+    Environment environment(GetParam().environment);
+    EXPECT_EQ(picture_form_for(environment.get(), GetParam().terminfo_colours), GetParam().form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, PictureFormTest,
+    ::testing::Values(
+        FormCase{"Kitty", {"TERM=xterm-kitty"}, 256, PictureForm::KittyImage},
+        FormCase{"KittyBehindTmux", {"TERM=xterm-kitty", "TMUX=tmux-socket,1,0"}, 256,
+                 PictureForm::TrueColourSymbols},
+        FormCase{"Iterm2", {"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, 256, PictureForm::Iterm2Image},
+        FormCase{"SixelTerminal", {"TERM=mlterm"}, 256, PictureForm::Sixels},
+        FormCase{"SixelTerminalInScreen", {"TERM=mlterm", "STY=1234.pts-0.host"}, 256, PictureForm::Colour256Symbols},
+        FormCase{"Xterm256", {"TERM=xterm-256color"}, 256, PictureForm::TrueColourSymbols},
+        FormCase{"TmuxSaysTrueColour", {"TERM=tmux-256color", "COLORTERM=truecolor"}, 256,
+                 PictureForm::TrueColourSymbols},
+        FormCase{"Tmux256", {"TERM=tmux-256color"}, 256, PictureForm::Colour256Symbols},
+        FormCase{"AppleTerminalHasNoTrueColour", {"TERM=xterm-256color", "TERM_PROGRAM=Apple_Terminal"}, 256,
+                 PictureForm::Colour256Symbols},
+        FormCase{"Xterm16", {"TERM=xterm"}, 16, PictureForm::Colour16Symbols},
+        FormCase{"LinuxConsole", {"TERM=linux"}, 8, PictureForm::Colour8Symbols},
+        FormCase{"NoColours", {"TERM=vt100"}, -1, PictureForm::PlainSymbols}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What draw_picture_for writes, read back as text.
+std::string drawn(const GraphicsScreen& screen, const std::vector<const char*>& variables, int colours) {
+    Environment environment(variables);
+    std::FILE* out = std::tmpfile();
+    draw_picture_for(out, SCREEN_COLUMNS, SCREEN_ROWS, screen, environment.get(), colours);
+    std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
+    std::rewind(out);
+    text.resize(std::fread(text.data(), 1, text.size(), out));
+    std::fclose(out);
+    return text;
+}
+
+std::string erased() {
+    std::FILE* out = std::tmpfile();
+    erase_picture(out);
+    std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
+    std::rewind(out);
+    text.resize(std::fread(text.data(), 1, text.size(), out));
+    std::fclose(out);
+    return text;
+}
+
+// Colour 1 everywhere, set to 6-bit (63, 32, 0): 8-bit (255, 130, 0).
+GraphicsScreen orange_screen() {
+    GraphicsScreen screen;
+    screen.frame.fill(1);
+    screen.dac[3] = 63;
+    screen.dac[4] = 32;
+    screen.dac[5] = 0;
+    return screen;
+}
+
+TEST(PictureView, SixBitColoursBecomeFullRange) {
+    EXPECT_EQ(dac_to_8bit(0), 0);
+    EXPECT_EQ(dac_to_8bit(63), 255);
+    EXPECT_EQ(dac_to_8bit(32), 130);
+    EXPECT_EQ(dac_to_8bit(64 + 63), 255);  // the registers keep six bits
+}
+
+TEST(PictureView, SymbolsFillEveryRowInThePicturesColours) {
+    const std::string text = drawn(orange_screen(), {"TERM=xterm-256color"}, 256);
+    EXPECT_NE(text.find("255;130;0"), std::string::npos);
+    for (int row = 1; row <= SCREEN_ROWS; ++row) {
+        EXPECT_NE(text.find("\033[" + std::to_string(row) + ";1H"), std::string::npos) << "row " << row;
+    }
+    EXPECT_EQ(text.find("\033[26;1H"), std::string::npos);
+    EXPECT_EQ(text.find('\n'), std::string::npos);  // every row is placed, none relies on a line end
+    EXPECT_EQ(text.substr(text.size() - 4), "\033[0m");
+}
+
+TEST(PictureView, TextConsoleGetsOnlyTheSymbolsItsFontHas) {
+    GraphicsScreen screen;
+    for (std::size_t i = 0; i < FRAME_BYTES; ++i) screen.frame[i] = static_cast<std::uint8_t>((i % 320) * 7 / 320 + (i / 320) % 3);
+    for (std::size_t i = 0; i < DAC_VALUES; ++i) screen.dac[i] = static_cast<std::uint8_t>(i * 5 % 64);
+    const std::string text = drawn(screen, {"TERM=linux"}, 8);
+    for (const char* symbol : {"▖", "▗", "▘", "▝", "▞", "▚", "▁", "▂", "▃", "▅", "▆", "▇", "▊", "▋", "▍", "▎", "▏"}) {
+        EXPECT_EQ(text.find(symbol), std::string::npos) << symbol;
+    }
+    EXPECT_NE(text.find("\033[3"), std::string::npos);  // eight-colour pens
+}
+
+TEST(PictureView, KittyImageStaysPutIsQuietAndIsRemovedAfterwards) {
+    const std::string text = drawn(orange_screen(), {"TERM=xterm-kitty"}, 256);
+    EXPECT_EQ(text.rfind("\033[1;1H\033_Ga=T,", 0), 0u);
+    EXPECT_NE(text.find("c=80,r=25,C=1,q=2"), std::string::npos);
+    EXPECT_NE(erased().find("\033_Ga=d"), std::string::npos);
+    EXPECT_EQ(erased().find("\033_G"), std::string::npos);  // nothing left to remove
+    EXPECT_NE(erased().find("\033[2J"), std::string::npos);
+}
+
+TEST(PictureView, SixelsAreDrawnFromTheTopLeftWithoutScrolling) {
+    const std::string text = drawn(orange_screen(), {"TERM=mlterm"}, 256);
+    EXPECT_EQ(text.rfind("\033[?80h\033[1;1H\033P", 0), 0u);
+    EXPECT_NE(text.find("\033[?80l"), std::string::npos);
+    EXPECT_NE(text.find(";2;100;5"), std::string::npos);  // the orange, in the percent of sixel colours
+}
+
+}  // namespace
+}  // namespace kalvenkuru
