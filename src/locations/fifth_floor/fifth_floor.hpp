@@ -2,10 +2,18 @@
 #pragma once
 
 #include "game/game.hpp"
+#include "locations/fifth_floor/elevator_keypad.hpp"
 
 namespace kalvenkuru {
 
 Location Toilet(Game& game);
+Location RestRoom(Game& game);
+Location ElevatorHall(Game& game);
+Location CleaningCloset(Game& game);
+Location InterrogationRoom(Game& game);
+Location MadmanRoom(Game& game);
+Location GuardBooth(Game& game);
+Location OwnCell(Game& game);
 
 // The fifth floor's location of that name, or nullptr.
 LocationFunction fifth_floor_location(Location location);
