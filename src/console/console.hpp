@@ -60,6 +60,10 @@ public:
     GraphicsScreen& graphics() { return graphics_; }
     void leave_graphics_mode();
 
+    // Hands the screen to the device now; the program's last screen is shown
+    // this way when it ends without waiting.
+    void present();
+
     const TextScreen& screen() const { return screen_; }
     Device& device() { return device_; }
 
@@ -67,7 +71,6 @@ private:
     void put_character(std::uint8_t code);
     void new_line();
     void scroll_up();
-    void present();
     void drain_device();
     KeyEvent next_event();
     bool take_queued(KeyEvent& key);

@@ -19,6 +19,7 @@ std::function<double()> clock_seeded_random(double seconds_since_midnight) {
 // stack nor the heap grows with the number of transfers.
 void run_game(Game& game, Location first) {
     for (Location next = first; next != Location::End;) next = game.find_location(next)(game);
+    game.console.present();  // endings that stop at once leave their text readable
 }
 
 }  // namespace kalvenkuru

@@ -38,8 +38,12 @@ void list_inventory(Game& game) {
     Console& console = game.console;
     console.clear_screen();
     console.print_heading("Tavarat jotka omistat : ", 1, 23);
+    print_carried_items(game);
+}
+
+void print_carried_items(Game& game) {
     for (const auto& item : INVENTORY) {
-        if (game.state.*item.slot == 1) console.print_line(item.label);
+        if (game.state.*item.slot == 1) game.console.print_line(item.label);
     }
 }
 

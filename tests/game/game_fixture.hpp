@@ -25,6 +25,7 @@ protected:
         Location current = first;
         try {
             while (current != Location::End) current = game.find_location(current)(game);
+            console.present();
         } catch (const ProgramEnd&) {
         }
         return current;

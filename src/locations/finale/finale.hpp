@@ -5,6 +5,16 @@
 
 namespace kalvenkuru {
 
+Location TunnelMaze(Game& game);
+Location DragonEncounter(Game& game);
+Location DragonChase(Game& game);
+Location NubiaHub(Game& game);
+Location NubianShop(Game& game);
+Location Temple(Game& game);
+Location TimeTravel(Game& game);
+Location MirrorEnding(Game& game);
+Location FailureEnding(Game& game);
+
 // The finale's location of that name, or nullptr.
 LocationFunction finale_location(Location location);
 

@@ -1,0 +1,172 @@
+#include "locations/finale/tunnel_maze.hpp"
+
+#include "game/game_fixture.hpp"
+#include "locations/finale/finale.hpp"
+#include "locations/finale/maze_route.hpp"
+
+namespace kalvenkuru::testing {
+namespace {
+
+constexpr std::uint8_t WALL = MAZE_WALL;
+constexpr Position START = MAZE_START;
+
+class TunnelMazeTest : public GameTest {
+protected:
+    // The maze's answer, or TunnelMaze itself when the keys ran out in it.
+    Location walk() {
+        try {
+            return TunnelMaze(game);
+        } catch (const ProgramEnd&) {
+            return Location::TunnelMaze;
+        }
+    }
+    void press(const std::string& directions) {
+        for (char d : directions) device.press(arrow(d));
+    }
+};
+
+std::optional<Position> player_on(const TextScreen& screen) {
+    for (int r = 1; r <= SCREEN_ROWS; ++r)
+        for (int c = 1; c <= SCREEN_COLUMNS; ++c)
+            if (screen.at(r, c).character == '@') return Position{r, c};
+    return std::nullopt;
+}
+
+// Only the player's cell and its eight neighbours may be lit; they show the
+// maze's own characters, and everything else of the maze is black.
+void expect_only_window_lit(const TextScreen& screen) {
+    const auto player = player_on(screen);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(screen.at(player->row, player->column).colour, 7);
+    for (int r = 1; r <= MAZE_ROWS + 1; ++r) {
+        for (int c = 1; c <= SCREEN_COLUMNS; ++c) {
+            const Cell& cell = screen.at(r, c);
+            const bool in_window = std::abs(r - player->row) <= 1 && std::abs(c - player->column) <= 1;
+            if (r <= MAZE_ROWS && !(Position{r, c} == *player))
+                EXPECT_EQ(cell.character, is_wall({r, c}) ? WALL : ' ') << r << "," << c;
+            if (in_window) {
+                EXPECT_EQ(cell.colour, 7) << r << "," << c;
+            } else if (r <= MAZE_ROWS) {
+                EXPECT_EQ(cell.colour, 0) << r << "," << c;
+            }
+        }
+    }
+}
+
+TEST_F(TunnelMazeTest, FirstTurnShowsTheStartWindowOnly) {
+    walk();
+    ASSERT_EQ(device.screens().size(), 1u);
+    const TextScreen& first = device.screens().front();
+    for (int r = 1; r <= MAZE_ROWS; ++r) {
+        std::string stored(TUNNEL_MAZE[r - 1]);
+        if (r == START.row) stored.replace(3, 1, "@");  // the blank after the first ░ of three bytes
+        EXPECT_EQ(screen_row(first, r), stored) << r;
+    }
+    EXPECT_EQ(player_on(first), START);
+    expect_only_window_lit(first);
+    EXPECT_EQ(screen_row(first, 14), "");
+}
+
+struct FirstMove {
+    const char* keys;
+    Location ends_in;
+    Position at;  // where the player stands when the keys ran out
+};
+
+class MazeMoves : public TunnelMazeTest, public ::testing::WithParamInterface<FirstMove> {};
+
+TEST_P(MazeMoves, MoveFromTheStart) {
+    press(GetParam().keys);
+    EXPECT_EQ(walk(), GetParam().ends_in);
+    if (GetParam().ends_in == Location::TunnelMaze) EXPECT_EQ(player_on(device.last_screen()), GetParam().at);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MazeMoves,
+    ::testing::Values(FirstMove{"U", Location::Dungeon, {}},        // through the upper gap at once
+                      FirstMove{"L", Location::TunnelMaze, START},  // column 1 is wall
+                      FirstMove{"R", Location::TunnelMaze, START},  // (2,3) is wall
+                      FirstMove{"D", Location::TunnelMaze, {3, 2}},
+                      FirstMove{"DD", Location::TunnelMaze, {3, 2}},    // a vertical move into a wall
+                      FirstMove{"DRRR", Location::TunnelMaze, {3, 4}},  // a horizontal one: (3,5) is wall
+                      FirstMove{"DRRRU", Location::TunnelMaze, {2, 4}}, FirstMove{"DU", Location::TunnelMaze, START},
+                      FirstMove{"DUU", Location::Dungeon, {}}));
+
+TEST_F(TunnelMazeTest, LeftOnTheFirstTurnShowsTheSameNineCellsAgain) {
+    press("L");
+    walk();
+    ASSERT_EQ(device.screens().size(), 2u);
+    EXPECT_EQ(device.screens()[0].cells, device.screens()[1].cells);
+}
+
+TEST_F(TunnelMazeTest, CellsSeenBeforeGoDarkAgain) {
+    press("DRRUR");
+    walk();
+    ASSERT_EQ(device.screens().size(), 6u);
+    for (const TextScreen& screen : device.screens()) expect_only_window_lit(screen);
+    // the start's neighbour (2,1) was lit on the first turn and is black now
+    EXPECT_EQ(device.screens().front().at(2, 1).colour, 7);
+    EXPECT_EQ(device.last_screen().at(2, 1).colour, 0);
+}
+
+TEST_F(TunnelMazeTest, OnlyArrowsAndEscCount) {
+    device.type("HPKM\rk ");
+    device.press(KeyEvent::extended(scan::F1)).press(KeyEvent::extended(scan::HOME));
+    device.press(KeyEvent::character(0));
+    press("D");
+    device.type("H");
+    walk();
+    EXPECT_EQ(player_on(device.last_screen()), (Position{3, 2}));
+    EXPECT_EQ(device.events_left(), 0u);
+}
+
+TEST_F(TunnelMazeTest, EscEndsTheProgramWithTheMazeLeftAsItIs) {
+    press("D");
+    device.type("\x1b");
+    EXPECT_EQ(walk(), Location::End);
+    // nothing was drawn after the key: the screen shown last is the screen now
+    EXPECT_EQ(console.screen().cells, device.last_screen().cells);
+    EXPECT_EQ(player_on(console.screen()), (Position{3, 2}));
+    EXPECT_EQ(console.color(), 0);
+}
+
+TEST_F(TunnelMazeTest, ShortestWayOutIsWalkedThroughTheMaze) {
+    int reached = 0;
+    const std::string way = shortest_way_out(&reached);
+    EXPECT_EQ(way.size(), 172u);
+    int passages = 0;
+    for (int r = 1; r <= MAZE_ROWS; ++r)
+        for (int c = 1; c <= SCREEN_COLUMNS; ++c) passages += !is_wall({r, c});
+    EXPECT_EQ(reached, passages - 1);  // every passage but the upper gap, which leaves the maze
+
+    press(way);
+    EXPECT_EQ(walk(), Location::DragonEncounter);
+    EXPECT_EQ(device.events_left(), 0u);
+    ASSERT_EQ(device.screens().size(), way.size());
+    // each turn, the player stands where the route says
+    Position p = START;
+    for (std::size_t i = 0; i < way.size(); ++i) {
+        EXPECT_EQ(player_on(device.screens()[i]), p) << i;
+        p = step(p, way[i]);
+    }
+    // on the exit cell the three cells below the maze show as lit blanks
+    const TextScreen& exit = device.last_screen();
+    EXPECT_EQ(player_on(exit), (Position{13, 78}));
+    expect_only_window_lit(exit);
+    for (int c = 77; c <= 79; ++c) {
+        EXPECT_EQ(exit.at(14, c).character, ' ');
+        EXPECT_EQ(exit.at(14, c).colour, 7);
+    }
+    EXPECT_EQ(console.color(), 0);  // the next screen must set its own colour
+}
+
+TEST_F(TunnelMazeTest, EveryEntryStartsAtTheStart) {
+    press("DRR");
+    walk();
+    device.type("\x1b");
+    EXPECT_EQ(walk(), Location::End);
+    EXPECT_EQ(player_on(device.last_screen()), START);
+}
+
+}  // namespace
+}  // namespace kalvenkuru::testing
