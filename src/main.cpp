@@ -2,7 +2,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <optional>
+#include <exception>
+#include <memory>
 
 #include "console/console.hpp"
 #include "game/fifth_floor_hub.hpp"
@@ -16,18 +17,24 @@ int main() {
         std::fputs("kalvenkuru: the game needs a terminal on its standard input and output\n", stderr);
         return 2;
     }
+    std::unique_ptr<TerminalDevice> device;
+    try {
+        device = std::make_unique<TerminalDevice>();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kalvenkuru: %s\n", error.what());
+        return 2;
+    }
     int status = 0;
-    int stop_signal = 0;
     {
-        TerminalDevice device;
-        Console console(device);
+        Console console(*device);
         Game game{console, {}, nullptr, find_location};
         try {
             run_game(game, start_up(game));
         } catch (const ProgramEnd& end) {
             status = end.status;
         }
-        stop_signal = device.stop_signal();
     }
+    const int stop_signal = device->stop_signal();
+    device.reset();  // gives the terminal back, with the last screen left readable
     return stop_signal != 0 ? 128 + stop_signal : status;
 }

@@ -1,0 +1,73 @@
+#include "platform/terminal/signal_pipe.hpp"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace kalvenkuru {
+namespace {
+
+constexpr std::array<int, 5> SIGNALS = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT};
+
+bool is_stop(int number) { return number == SIGINT || number == SIGTERM || number == SIGHUP; }
+
+int pipe_fds[2] = {-1, -1};
+volatile std::sig_atomic_t stop_signal_seen = 0;
+std::array<struct sigaction, SIGNALS.size()> previous{};
+std::array<bool, SIGNALS.size()> installed{};
+
+void on_signal(int number) {
+    const int saved_errno = errno;
+    if (is_stop(number) && stop_signal_seen == 0) stop_signal_seen = number;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    // A full pipe already says that something came.
+    [[maybe_unused]] auto written = write(pipe_fds[1], &byte, 1);
+    errno = saved_errno;
+}
+
+}  // namespace
+
+SignalPipe::SignalPipe() {
+    if (pipe2(pipe_fds, O_NONBLOCK | O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot create a pipe for signals");
+    stop_signal_seen = 0;
+    for (std::size_t i = 0; i < SIGNALS.size(); ++i) {
+        struct sigaction action {};
+        action.sa_handler = on_signal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGNALS[i], nullptr, &previous[i]);
+        installed[i] = !is_stop(SIGNALS[i]) || previous[i].sa_handler != SIG_IGN;
+        if (installed[i]) sigaction(SIGNALS[i], &action, nullptr);
+    }
+}
+
+SignalPipe::~SignalPipe() {
+    for (std::size_t i = 0; i < SIGNALS.size(); ++i)
+        if (installed[i]) sigaction(SIGNALS[i], &previous[i], nullptr);
+    installed = {};
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+    pipe_fds[0] = pipe_fds[1] = -1;
+}
+
+int SignalPipe::fd() const { return pipe_fds[0]; }
+
+bool SignalPipe::drain() {
+    bool redraw = false;
+    std::array<unsigned char, 64> bytes;
+    for (;;) {
+        const ssize_t count = read(pipe_fds[0], bytes.data(), bytes.size());
+        if (count <= 0) break;
+        for (ssize_t i = 0; i < count; ++i)
+            if (bytes[i] == SIGWINCH || bytes[i] == SIGCONT) redraw = true;
+    }
+    return redraw;
+}
+
+int SignalPipe::stop_signal() const { return stop_signal_seen; }
+
+}  // namespace kalvenkuru

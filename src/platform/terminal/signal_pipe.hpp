@@ -1,0 +1,30 @@
+// Signals as something a blocking wait can see: the handlers only note the
+// signal and write a byte into a pipe that the terminal device polls beside
+// its input. SIGINT, SIGTERM and SIGHUP ask the game to stop; SIGWINCH (the
+// window changed size) and SIGCONT (the game was resumed after Ctrl-Z) ask for
+// the screen to be drawn anew.
+#pragma once
+
+namespace kalvenkuru {
+
+class SignalPipe {
+public:
+    // Installs the handlers; a stop signal the process was started ignoring
+    // (as under nohup) stays ignored. One instance at a time.
+    SignalPipe();
+    // Puts the previous handlers back.
+    ~SignalPipe();
+    SignalPipe(const SignalPipe&) = delete;
+    SignalPipe& operator=(const SignalPipe&) = delete;
+
+    // Readable when a signal has come since the last drain().
+    int fd() const;
+
+    // Empties the pipe; true if a SIGWINCH or SIGCONT was among what came.
+    bool drain();
+
+    // The first stop signal that came, or 0.
+    int stop_signal() const;
+};
+
+}  // namespace kalvenkuru

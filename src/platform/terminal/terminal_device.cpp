@@ -1,0 +1,424 @@
+#include "platform/terminal/terminal_device.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <cwchar>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "platform/audio/speaker.hpp"
+#include "platform/code_page.hpp"
+#include "platform/terminal/curses.hpp"
+#include "platform/terminal/picture_view.hpp"
+#include "platform/terminal/screen_transcript.hpp"
+#include "platform/terminal/signal_pipe.hpp"
+#include "platform/terminal/size_notice.hpp"
+#include "platform/terminal/terminal_colours.hpp"
+#include "platform/terminal/terminal_keys.hpp"
+#include "platform/terminal/utf8_locale.hpp"
+
+namespace kalvenkuru {
+namespace {
+
+// Esc alone is told from the start of a key sequence by this pause; terminals
+// send a sequence in one write, so a short one is enough and Esc feels instant.
+constexpr int ESCAPE_DELAY_MS = 25;
+
+// Colour pair n + 1 draws PC colour n on black.
+short pair_of(int pc_colour) { return static_cast<short>((pc_colour & 15) + 1); }
+constexpr short BLANK_PAIR = 1;
+
+double monotonic_now() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+bool has_capability(const char* name) {
+    const char* value = tigetstr(name);
+    return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+}
+
+}  // namespace
+
+struct TerminalDevice::Impl {
+    Impl();
+    ~Impl() { restore(); }
+
+    void restore();
+
+    // Drawing.
+    void draw_text();
+    void draw_notice();
+    void show_picture();
+    void redraw();
+    void check_size();
+
+    // Input.
+    bool read_key(KeyEvent& event);  // false when no key is there
+    void wait_for_input();
+    bool input_at_end();
+    void take_signals();
+
+    SignalPipe signals;
+    SCREEN* screen = nullptr;
+    termios shell_modes{};
+    bool have_shell_modes = false;
+    bool restored = false;
+
+    bool colours = false;
+    bool bright_colours = false;
+    bool alternate_screen = false;
+    std::array<wchar_t, 256> glyphs{};
+    std::array<attr_t, 16> bold_of{};
+
+    TextScreen last_screen{};
+    bool presented = false;
+    bool graphics = false;
+    std::unique_ptr<GraphicsScreen> picture;  // the frame last presented in graphics mode
+    bool fits = true;
+    bool input_ended = false;
+
+    // The device that has the terminal now, for the exit hook.
+    static Impl* live_device;
+};
+
+TerminalDevice::Impl* TerminalDevice::Impl::live_device = nullptr;
+
+TerminalDevice::Impl::Impl() {
+    use_utf8_locale();
+    have_shell_modes = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
+
+    // The signal handlers are in place before curses starts, so curses keeps
+    // its own hands off SIGINT, SIGTERM and SIGWINCH.
+    screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) {
+        const char* term = std::getenv("TERM");
+        throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") +
+                                 "\"");
+    }
+    set_term(screen);
+    if (!has_capability("cup")) {
+        // A terminal that cannot place the cursor cannot show the screen.
+        endwin();
+        delscreen(screen);
+        screen = nullptr;
+        if (have_shell_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes);
+        const char* term = std::getenv("TERM");
+        throw std::runtime_error(std::string("the terminal of type \"") + (term ? term : "") +
+                                 "\" cannot place the cursor");
+    }
+    cbreak();  // keys at once; Ctrl-C still raises SIGINT
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(ESCAPE_DELAY_MS);
+    // Ctrl-S would freeze the screen until Ctrl-Q: the game needs neither.
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+        def_prog_mode();
+    }
+
+    colours = has_colors();
+    if (colours) {
+        start_color();
+        bright_colours = COLORS >= 16;
+        for (int pc = 0; pc < 16; ++pc) {
+            const TerminalColour colour = terminal_colour(pc, COLORS);
+            init_pair(pair_of(pc), colour.colour, COLOR_BLACK);
+            bold_of[pc] = colour.bold ? A_BOLD : A_NORMAL;
+        }
+        wbkgdset(stdscr, static_cast<chtype>(' ') | static_cast<chtype>(COLOR_PAIR(BLANK_PAIR)));
+    }
+    alternate_screen = has_capability("smcup");
+
+    for (int code = 0; code < 256; ++code) {
+        const auto glyph = static_cast<wchar_t>(cp437_to_unicode(static_cast<std::uint8_t>(code)));
+        glyphs[code] = wcwidth(glyph) == 1 ? glyph : L'?';
+    }
+
+    live_device = this;
+    static bool exit_hook_registered = false;
+    if (!exit_hook_registered) {
+        exit_hook_registered = true;
+        // Should anything call exit() while the game runs, the terminal is still given back.
+        std::atexit([] {
+            if (live_device) live_device->restore();
+        });
+    }
+
+    fits = window_fits(COLS, LINES);
+    redraw();
+}
+
+void TerminalDevice::Impl::restore() {
+    if (restored || screen == nullptr) return;
+    restored = true;
+    if (live_device == this) live_device = nullptr;
+    if (graphics && picture) {
+        erase_picture(stdout);
+        std::fflush(stdout);
+    }
+    endwin();
+    if (have_shell_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes);
+    // Leaving curses has brought back what the terminal showed before the
+    // game; the game's last words go below it.
+    if (presented && alternate_screen) {
+        const std::string text = screen_transcript(last_screen, bright_colours);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+    std::fflush(stdout);
+    delscreen(screen);
+    screen = nullptr;
+}
+
+void TerminalDevice::Impl::draw_text() {
+    std::array<cchar_t, SCREEN_COLUMNS> line{};
+    auto shown = [this](const Cell& cell) {
+        // Black text is never shown, whatever the terminal makes of black.
+        return (cell.colour & 15) != 0 && glyphs[cell.character] != L' ';
+    };
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
+        const auto& cells = last_screen.cells[row];
+        int end = SCREEN_COLUMNS;
+        while (end > 0 && !shown(cells[end - 1])) --end;
+        // A blank between words keeps the colour of the text before it, so the
+        // terminal is not told to change colours at every blank; blanks at the
+        // end of the row are the plain background, which a terminal can clear.
+        attr_t attributes = A_NORMAL;
+        short pair = BLANK_PAIR;
+        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+            const Cell& cell = cells[column];
+            wchar_t text[2] = {L' ', L'\0'};
+            if (shown(cell)) {
+                text[0] = glyphs[cell.character];
+                attributes = bold_of[cell.colour & 15];
+                pair = pair_of(cell.colour);
+            } else if (column >= end) {
+                attributes = A_NORMAL;
+                pair = BLANK_PAIR;
+            }
+            setcchar(&line[column], text, colours ? attributes : A_NORMAL, colours ? pair : 0,
+                     nullptr);
+        }
+        mvwadd_wchnstr(stdscr, row, 0, line.data(), SCREEN_COLUMNS);
+    }
+    const int row = std::clamp(last_screen.cursor_row, 1, SCREEN_ROWS);
+    const int column = std::clamp(last_screen.cursor_column, 1, SCREEN_COLUMNS);
+    wmove(stdscr, row - 1, column - 1);
+    curs_set(1);
+    wrefresh(stdscr);
+}
+
+void TerminalDevice::Impl::draw_notice() {
+    werase(stdscr);
+    if (colours) wattr_set(stdscr, A_NORMAL, pair_of(7), nullptr);
+    const auto lines = size_notice(COLS, LINES);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        mvwaddstr(stdscr, static_cast<int>(i), 0, lines[i].c_str());
+    wattr_set(stdscr, A_NORMAL, 0, nullptr);
+    curs_set(0);
+    wrefresh(stdscr);
+}
+
+void TerminalDevice::Impl::show_picture() {
+    // Black the screen through curses, which then believes it blank and stays
+    // away from it; the picture goes to the terminal directly.
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    curs_set(0);
+    wrefresh(stdscr);
+    if (!picture) return;
+    std::fflush(stdout);
+    termios drawing_modes{}, game_modes{};
+    const bool switch_modes = have_shell_modes && tcgetattr(STDOUT_FILENO, &game_modes) == 0;
+    if (switch_modes) {
+        // Output as a shell would do it (newline as CR LF); input stays as it is.
+        drawing_modes = game_modes;
+        drawing_modes.c_oflag = shell_modes.c_oflag;
+        tcsetattr(STDOUT_FILENO, TCSADRAIN, &drawing_modes);
+    }
+    draw_picture(stdout, SCREEN_COLUMNS, SCREEN_ROWS, *picture);
+    std::fflush(stdout);
+    if (switch_modes) tcsetattr(STDOUT_FILENO, TCSADRAIN, &game_modes);
+}
+
+void TerminalDevice::Impl::redraw() {
+    if (!fits) {
+        draw_notice();
+    } else if (graphics) {
+        show_picture();
+    } else if (presented) {
+        draw_text();
+    } else {
+        werase(stdscr);
+        wrefresh(stdscr);
+    }
+}
+
+void TerminalDevice::Impl::check_size() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS)) {
+        resize_term(size.ws_row, size.ws_col);
+    }
+    fits = window_fits(COLS, LINES);
+    // The terminal may have moved or cut the text while resizing, or shown
+    // other things while the game was suspended: paint it all anew.
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    redraw();
+}
+
+void TerminalDevice::Impl::take_signals() {
+    if (signals.drain()) check_size();
+}
+
+bool TerminalDevice::Impl::read_key(KeyEvent& event) {
+    for (;;) {
+        wint_t key = 0;
+        const int result = wget_wch(stdscr, &key);
+        if (result == ERR) return false;
+        std::optional<KeyEvent> translated;
+        if (result == KEY_CODE_YES) {
+            const int code = static_cast<int>(key);
+            if (code == KEY_RESIZE) {
+                check_size();
+                continue;
+            }
+            const char* name = code > KEY_MAX ? keyname(code) : nullptr;
+            translated = key_of_code(code, name ? name : "");
+        } else {
+            translated = key_of_character(static_cast<char32_t>(key));
+        }
+        // While the window is too small the game cannot be seen: keys are dropped.
+        if (translated && fits) {
+            event = *translated;
+            return true;
+        }
+    }
+}
+
+bool TerminalDevice::Impl::input_at_end() {
+    if (input_ended) return true;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) <= 0) return false;
+    int waiting = 0;
+    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+        ((input.revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0))
+        input_ended = true;
+    return input_ended;
+}
+
+void TerminalDevice::Impl::wait_for_input() {
+    std::array<pollfd, 2> fds{{{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}}};
+    if (poll(fds.data(), fds.size(), -1) < 0) return;  // a signal: its byte is in the pipe
+    if (fds[1].revents & POLLIN) take_signals();
+    if (fds[0].revents) input_at_end();
+}
+
+TerminalDevice::TerminalDevice() : impl_(std::make_unique<Impl>()) {}
+
+TerminalDevice::~TerminalDevice() = default;
+
+void TerminalDevice::present(const TextScreen& screen) {
+    impl_->last_screen = screen;
+    impl_->presented = true;
+    if (impl_->graphics) return;
+    if (impl_->fits)
+        impl_->draw_text();
+    else
+        impl_->draw_notice();
+}
+
+KeyEvent TerminalDevice::next_event() {
+    for (;;) {
+        if (impl_->signals.stop_signal() != 0 || impl_->input_ended) return KeyEvent::input_ended();
+        KeyEvent event;
+        if (impl_->read_key(event)) return event;
+        impl_->wait_for_input();
+    }
+}
+
+bool TerminalDevice::poll_event(KeyEvent& event) {
+    impl_->take_signals();
+    if (impl_->signals.stop_signal() != 0 || impl_->input_ended) {
+        event = KeyEvent::input_ended();
+        return true;
+    }
+    if (impl_->read_key(event)) return true;
+    if (impl_->input_at_end()) {
+        event = KeyEvent::input_ended();
+        return true;
+    }
+    return false;
+}
+
+void TerminalDevice::tone(int frequency, int ticks) {
+    if (!speaker_tone(frequency, ticks)) beep();
+}
+
+double TerminalDevice::clock() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+           static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void TerminalDevice::sleep(double seconds) {
+    const double until = monotonic_now() + seconds;
+    while (impl_->signals.stop_signal() == 0) {
+        const double left = until - monotonic_now();
+        if (!(left > 0)) return;
+        timespec wait{};
+        wait.tv_sec = static_cast<time_t>(left);
+        wait.tv_nsec = static_cast<long>((left - static_cast<double>(wait.tv_sec)) * 1e9);
+        pollfd signal_fd{impl_->signals.fd(), POLLIN, 0};
+        if (ppoll(&signal_fd, 1, &wait, nullptr) > 0) impl_->take_signals();
+    }
+}
+
+void TerminalDevice::set_graphics_mode() {
+    impl_->graphics = true;
+    impl_->picture.reset();
+    impl_->redraw();
+}
+
+void TerminalDevice::present_graphics(const GraphicsScreen& screen) {
+    if (!impl_->graphics) return;
+    if (!impl_->picture) impl_->picture = std::make_unique<GraphicsScreen>();
+    *impl_->picture = screen;
+    impl_->redraw();
+}
+
+void TerminalDevice::set_text_mode() {
+    if (impl_->graphics && impl_->picture) {
+        erase_picture(stdout);
+        std::fflush(stdout);
+    }
+    impl_->graphics = false;
+    impl_->picture.reset();
+    // Setting the mode clears the text screen; the terminal is cleared of every
+    // trace of the picture too.
+    impl_->last_screen = TextScreen{};
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    impl_->redraw();
+}
+
+int TerminalDevice::stop_signal() const { return impl_->signals.stop_signal(); }
+
+}  // namespace kalvenkuru

@@ -1,0 +1,16 @@
+// The terminal speaks UTF-8: take the user's locale if it is a UTF-8 one, or
+// else a UTF-8 locale the system has, so that the glyphs come out right.
+#pragma once
+
+#include <string_view>
+
+namespace kalvenkuru {
+
+// True for the names C libraries give the UTF-8 code set ("UTF-8", "utf8", ...).
+bool is_utf8_codeset(std::string_view codeset);
+
+// Sets the locale from the environment and, if its code set is not UTF-8,
+// switches to C.UTF-8 or en_US.UTF-8. Returns false if no UTF-8 locale exists.
+bool use_utf8_locale();
+
+}  // namespace kalvenkuru

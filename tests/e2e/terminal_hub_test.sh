@@ -1,0 +1,108 @@
+# A player's first minutes in an 80 x 25 terminal: start-up to the fifth-floor
+# hub, its text and colours, an answer with ä, the menu's quit; afterwards the
+# last screen is still readable and the terminal is as it was.
+source "$(dirname "$0")/tmux_session.sh" "$1"
+
+E=$'\e'
+kk_start 80 25
+kk_boot_to_hub
+
+expected_hub=$(cat <<'HUB'
+                     Kalvenkuru  v. 1.1
+                     ▀▀▀▀▀▀▀▀▀▀
+Kerros :  5
+▀▀▀▀▀▀▀▀▀▀▀
+···
+Olet viidennessä kerroksessa. Välttelet vartijaa, joka on kiertelee käytäviä kui
+n korppikotka haaskaa. Käytävällä vaeltaa myös muutama sielunsa hukannut eliö. N
+enääsi kantautuu haju, jonka tunnistat ehdaksi paskaksi...
+···
+Minne tahdot mennä?
+▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀
+ 1) Toiletti
+ 2) Lepohuone
+ 3) Hissi
+ 4) Siivouskomero
+ 5) Kuulusteluhuone
+ 6) Hullun huone #1
+ 7) Hullun huone #2 (sinun huoneesi)
+ 8) Vartijan koppi
+ 9) *MENU*
+ >
+
+
+
+
+HUB
+)
+shown=$(kk_screen | sed 's/ *$//')
+if [ "$shown" != "$expected_hub" ]; then
+    diff <(echo "$expected_hub") <(echo "$shown") >&2
+    kk_fail "the hub is not drawn as it should be"
+fi
+[ "$(kk_screen | wc -l)" -eq 25 ] || kk_fail "the pane is not 25 rows"
+
+# Colours, row by row: cyan title underline of exactly 10, blue floor underline
+# of 11, cyan dots, light-blue question underline of 19, green prompt, light
+# grey text, all on black.
+mapfile -t rows < <(kk_screen -e)
+has() { [[ ${rows[$1 - 1]} == *"$2"* ]] || kk_fail "row $1 lacks ${2//$E/ESC}: ${rows[$1 - 1]//$E/ESC}"; }
+lacks() { [[ ${rows[$1 - 1]} != *"$2"* ]] || kk_fail "row $1 has ${2//$E/ESC}: ${rows[$1 - 1]//$E/ESC}"; }
+has 1 "${E}[40m"
+has 1 "${E}[37mKalvenkuru  v. 1.1"
+has 2 "${E}[36m▀▀▀▀▀▀▀▀▀▀"
+lacks 2 "▀▀▀▀▀▀▀▀▀▀▀"
+has 3 "${E}[37mKerros :  5"
+has 4 "${E}[34m▀▀▀▀▀▀▀▀▀▀▀"
+lacks 4 "▀▀▀▀▀▀▀▀▀▀▀▀"
+has 5 "${E}[36m···"
+has 9 "${E}[36m···"
+has 10 "${E}[37mMinne tahdot mennä?"
+has 11 "${E}[94m▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"
+lacks 11 "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"
+has 12 "${E}[37m1) Toiletti"
+has 21 "${E}[32m>"
+cursor=$("${KK_TMUX[@]}" display-message -t game -p '#{cursor_y},#{cursor_x}')
+[ "$cursor" = "20,2" ] || kk_fail "the cursor is at $cursor, not after the prompt"
+
+# An answer typed with ä is echoed in green; an unknown answer waits for a key.
+kk_type "käsi"
+kk_wait_for " >käsi"
+mapfile -t rows < <(kk_screen -e)
+has 21 "${E}[32m>käsi"
+kk_keys Enter
+sleep 0.3
+kk_screen | grep -qF " >käsi" || kk_fail "the answer went before the key wait"
+
+# The key that ends the wait is the first key of the next answer.
+kk_type "9"
+kk_wait_gone " >käsi"
+kk_wait_for " >9"
+kk_keys Enter
+kk_wait_for " 6) QUIT (suositellaan)"
+kk_type "6"
+kk_keys Enter
+status=$(kk_wait_exit)
+[ "$status" = 0 ] || kk_fail "the game ended with status $status"
+kk_check_stty
+
+expected_end=$(cat <<'END'
+Menu
+▀▀▀▀
+ 1) Save
+ 2) Load
+ 3) Ohje
+ 4) Tarina
+ 5) Inventaario
+ 6) QUIT (suositellaan)
+>>> 6
+END-OF-GAME
+END
+)
+kk_wait_for "END-OF-GAME"
+shown=$(kk_screen | sed 's/ *$//' | sed '/^$/d')
+if [ "$shown" != "$expected_end" ]; then
+    diff <(echo "$expected_end") <(echo "$shown") >&2
+    kk_fail "the last screen did not stay above the prompt"
+fi
+echo "PASS: hub, colours, ä, quit, last screen, stty"

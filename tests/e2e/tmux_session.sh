@@ -1,0 +1,145 @@
+# Shared by the end-to-end checks: the game in a private tmux server, run
+# from an empty directory by a small shell that records the terminal settings
+# before and after, the exit status, and then prints END-OF-GAME and waits, so
+# that what the game left on the terminal can be read back.
+#
+# Usage: source this file with the game binary as $1, then kk_start COLUMNS ROWS.
+# The functions act on the session "game", or on the one KK_TARGET names.
+
+KK_BINARY=$(realpath "$1")
+KK_SOCKET="kk$$"
+KK_DIR=$(mktemp -d)
+KK_TMUX=(tmux -u -L "$KK_SOCKET" -f "$KK_DIR/tmux.conf")
+
+kk_cleanup() {
+    "${KK_TMUX[@]}" kill-server >/dev/null 2>&1
+    rm -rf "$KK_DIR"
+}
+trap kk_cleanup EXIT
+
+if [ ! -x "$KK_BINARY" ]; then
+    echo "FAIL: no game binary at $1" >&2
+    exit 1
+fi
+command -v tmux >/dev/null || { echo "FAIL: tmux is not installed" >&2; exit 1; }
+
+cat >"$KK_DIR/tmux.conf" <<'EOF'
+set -g default-terminal tmux-256color
+set -g status off
+set -g history-limit 200
+EOF
+cat >"$KK_DIR/run.sh" <<EOF
+cd "$KK_DIR/game"
+stty -g >"$KK_DIR/stty.before"
+"$KK_BINARY"
+echo \$? >"$KK_DIR/status"
+stty -g >"$KK_DIR/stty.after"
+echo END-OF-GAME
+exec sleep 600
+EOF
+mkdir "$KK_DIR/game"
+
+kk_start() {
+    # No locale in the environment: the game has to find UTF-8 by itself.
+    "${KK_TMUX[@]}" new-session -d -s game -x "$1" -y "$2" \
+        "env -u LANG -u LC_ALL -u LC_CTYPE bash $KK_DIR/run.sh"
+}
+
+kk_screen() { "${KK_TMUX[@]}" capture-pane -t "${KK_TARGET:-game}" -p "$@"; }
+
+kk_keys() { "${KK_TMUX[@]}" send-keys -t "${KK_TARGET:-game}" "$@"; }
+
+kk_type() { "${KK_TMUX[@]}" send-keys -t "${KK_TARGET:-game}" -l "$1"; }
+
+kk_resize() { "${KK_TMUX[@]}" resize-window -t "${KK_TARGET:-game}" -x "$1" -y "$2"; }
+
+kk_fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    kk_screen >&2
+    exit 1
+}
+
+# Waits until the screen shows this text (a fixed string), for up to 10 s.
+kk_wait_for() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        kk_screen | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    kk_fail "the screen never showed: $1"
+}
+
+# Waits until the screen no longer shows this text.
+kk_wait_gone() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        kk_screen | grep -qF -- "$1" || return 0
+        sleep 0.1
+    done
+    kk_fail "the screen still shows: $1"
+}
+
+# Waits for the game to end; prints its exit status.
+kk_wait_exit() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        if [ -s "$KK_DIR/stty.after" ]; then
+            cat "$KK_DIR/status"
+            return 0
+        fi
+        sleep 0.1
+    done
+    kk_fail "the game did not end"
+}
+
+kk_check_stty() {
+    cmp -s "$KK_DIR/stty.before" "$KK_DIR/stty.after" ||
+        kk_fail "terminal settings changed: $(cat "$KK_DIR/stty.before") -> $(cat "$KK_DIR/stty.after")"
+}
+
+# The game's own process (the child of the shell in the pane).
+kk_game_pid() {
+    local shell
+    shell=$("${KK_TMUX[@]}" display-message -t game -p '#{pane_pid}')
+    read -r pid _ <"/proc/$shell/task/$shell/children"
+    echo "$pid"
+}
+
+# Waits until the screen has settled (the same twice in a row, not blank) on
+# something other than the text given; leaves it in KK_SETTLED.
+kk_settle() {
+    local i previous="" now
+    for ((i = 0; i < 100; i++)); do
+        now=$(kk_screen)
+        if [ "$now" = "$previous" ] && [ "$now" != "$1" ] && [ -n "${now//[[:space:]]/}" ]; then
+            KK_SETTLED=$now
+            return 0
+        fi
+        previous=$now
+        sleep 0.15
+    done
+    kk_fail "the screen did not settle on a new screen"
+}
+
+# Start-up: the story screen, then the help screen, each until a key (and a
+# picture before them, where the game has one), then the fifth-floor hub.
+kk_boot_to_hub() {
+    local screen="" before_help="" i
+    for ((i = 0; i < 4; i++)); do
+        kk_settle "$screen"
+        before_help=$screen
+        screen=$KK_SETTLED
+        grep -qF "Ohjeet:" <<<"$screen" && break
+        kk_keys Space
+    done
+    grep -qF "Ohjeet:" <<<"$screen" || kk_fail "no help screen at start-up"
+    [ "$(grep -c '[^[:space:]]' <<<"$before_help")" -ge 5 ] ||
+        kk_fail "no story before the help screen: $before_help"
+    LC_ALL=C.UTF-8 grep -qE '[a-zäö]{5}' <<<"$before_help" ||
+        kk_fail "the screen before the help is no story: $before_help"
+    grep -qF "Kalvenkuru  v. 1.1" <<<"$before_help" && kk_fail "the hub came before the help"
+    kk_keys Space
+    kk_wait_for "Kalvenkuru  v. 1.1"
+    kk_settle "$screen"
+}

@@ -1,0 +1,395 @@
+// The terminal device on a real pseudo-terminal: a child process owns the
+// device, this process plays the terminal (it types bytes and reads what is
+// drawn) and reads what the child's device delivered from a report pipe.
+#include "platform/terminal/terminal_device.hpp"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <string>
+
+#include "platform/code_page.hpp"
+
+namespace kalvenkuru {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point after_seconds(double seconds) {
+    return Clock::now() +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+// What the child writes back, one line per report.
+class Reporter {
+public:
+    explicit Reporter(int fd) : fd_(fd) {}
+    void say(const std::string& line) const {
+        const std::string text = line + "\n";
+        [[maybe_unused]] auto written = write(fd_, text.data(), text.size());
+    }
+    void event(const KeyEvent& event, const TerminalDevice& device) const {
+        switch (event.kind) {
+        case KeyEvent::Kind::Character: say("C " + std::to_string(event.code)); break;
+        case KeyEvent::Kind::Extended: say("E " + std::to_string(event.code)); break;
+        case KeyEvent::Kind::NoCharacter: say("N"); break;
+        case KeyEvent::Kind::InputEnded: say("END " + std::to_string(device.stop_signal())); break;
+        }
+    }
+
+private:
+    int fd_;
+};
+
+using Body = void (*)(TerminalDevice&, const Reporter&);
+
+struct Options {
+    int columns = 80;
+    int rows = 25;
+    bool ignore_hangup = false;
+};
+
+TextScreen sample_screen() {
+    TextScreen screen;
+    auto put = [&](int row, int column, std::string_view utf8, int colour) {
+        for (char code : utf8_to_cp437(utf8))
+            screen.at(row, column++) = {static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(colour)};
+    };
+    put(1, 22, "Kalvenkuru  v. 1.1", 7);
+    put(2, 22, "▀▀▀▀▀▀▀▀▀▀", 3);
+    put(3, 1, "sininen", 1);
+    put(4, 1, "punainen", 4);
+    put(5, 1, "vaaleansininen", 9);
+    put(6, 1, "§§§", 0);  // black on black: never to be seen
+    put(7, 1, " >", 2);
+    screen.cursor_row = 7;
+    screen.cursor_column = 3;
+    return screen;
+}
+
+// True if the output draws `text` in the terminal colour given by its SGR number
+// (curses may set the black background between the two).
+bool drawn_in(const std::string& output, const std::string& sgr, const std::string& text) {
+    return std::regex_search(output, std::regex("\x1b\\[" + sgr + "m(\x1b\\[40m)?" + text));
+}
+
+bool same_modes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+class PtyChild {
+public:
+    PtyChild(Body body, Options options = {}) {
+        int reports[2];
+        EXPECT_EQ(pipe(reports), 0);
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(options.columns);
+        size.ws_row = static_cast<unsigned short>(options.rows);
+        std::fflush(nullptr);
+        pid_ = forkpty(&master_, nullptr, nullptr, &size);
+        if (pid_ == 0) {
+            close(reports[0]);
+            run_child(body, options, Reporter(reports[1]));
+        }
+        close(reports[1]);
+        reports_ = reports[0];
+    }
+
+    ~PtyChild() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0) close(master_);
+        close(reports_);
+    }
+
+    void type(std::string_view bytes) {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    // The next report line, or "" if none comes in time.
+    std::string report(double seconds = 5) {
+        const auto until = after_seconds(seconds);
+        for (;;) {
+            if (auto end = pending_.find('\n'); end != std::string::npos) {
+                std::string line = pending_.substr(0, end);
+                pending_.erase(0, end + 1);
+                return line;
+            }
+            if (!pump(until)) return "";
+        }
+    }
+
+    // Everything drawn so far, after reading what has come within `seconds`.
+    const std::string& output(double seconds = 0.2) {
+        const auto until = after_seconds(seconds);
+        while (pump(until)) {
+        }
+        return output_;
+    }
+
+    void resize(int columns, int rows) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        ioctl(master_, TIOCSWINSZ, &size);
+    }
+
+    void hang_up() {
+        close(master_);
+        master_ = -1;
+    }
+
+    pid_t pid() const { return pid_; }
+
+    // The child's exit status, or -1 if it has not ended in time.
+    int wait_exit(double seconds = 5) {
+        const auto until = after_seconds(seconds);
+        while (Clock::now() < until) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                exited_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            pump(Clock::now() + std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+private:
+    [[noreturn]] static void run_child(Body body, const Options& options, const Reporter& reporter) {
+        setenv("TERM", "xterm-256color", 1);
+        // No locale in the environment: the device must still find UTF-8.
+        unsetenv("LANG");
+        unsetenv("LC_ALL");
+        unsetenv("LC_CTYPE");
+        if (options.ignore_hangup) signal(SIGHUP, SIG_IGN);
+        termios before{}, after{};
+        tcgetattr(STDIN_FILENO, &before);
+        try {
+            TerminalDevice device;
+            body(device, reporter);
+        } catch (const std::exception& error) {
+            reporter.say(std::string("EXCEPTION ") + error.what());
+            _exit(1);
+        }
+        const bool restored = tcgetattr(STDIN_FILENO, &after) != 0 || same_modes(before, after);
+        reporter.say(restored ? "RESTORED" : "MODES CHANGED");
+        _exit(0);
+    }
+
+    // Reads what is there until `until`; false when the time is up.
+    bool pump(Clock::time_point until) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd fds[2] = {{reports_, POLLIN, 0}, {master_, POLLIN, 0}};
+        const int count = poll(fds, master_ >= 0 ? 2 : 1, static_cast<int>(left.count()));
+        if (count <= 0) return false;
+        char buffer[4096];
+        if (fds[0].revents) {
+            const ssize_t n = read(reports_, buffer, sizeof buffer);
+            if (n > 0) pending_.append(buffer, static_cast<std::size_t>(n));
+            if (n <= 0) return false;  // the child is gone
+        }
+        if (master_ >= 0 && fds[1].revents) {
+            const ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n > 0) output_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int reports_ = -1;
+    bool exited_ = false;
+    std::string pending_;
+    std::string output_;
+};
+
+void report_keys(TerminalDevice& device, const Reporter& reporter) {
+    device.present(sample_screen());
+    reporter.say("READY");
+    for (;;) {
+        const KeyEvent event = device.next_event();
+        reporter.event(event, device);
+        if (event.kind == KeyEvent::Kind::InputEnded) return;
+    }
+}
+
+TEST(TerminalDevice, KeysArriveAsThePcKeyboardGivesThem) {
+    PtyChild child(report_keys);
+    ASSERT_EQ(child.report(), "READY");
+    struct Case {
+        const char* typed;
+        const char* delivered;
+    };
+    const Case cases[] = {
+        {"k", "C 107"},
+        {"ä", "C 132"},
+        {"Ö", "C 153"},
+        {"\r", "C 13"},
+        {"\x7f", "C 8"},
+        {"\b", "C 8"},
+        {"\x1bOA", "E 72"},     // up, as the keypad sends it
+        {"\x1bOD", "E 75"},     // left
+        {"\x1b[3~", "E 83"},    // Delete
+        {"\x1bOP", "E 59"},     // F1
+        {"\x1b[1;5D", "E 115"}, // Ctrl+Left
+        {"€y", "C 121"},        // no code-page-437 form: nothing typed
+        {"\ty", "C 121"},
+        {"\x1b", "C 27"},       // Esc alone, told apart by its pause
+        {"z", "C 122"},
+    };
+    for (const auto& c : cases) {
+        child.type(c.typed);
+        EXPECT_EQ(child.report(), c.delivered) << "typed " << c.typed;
+    }
+    kill(child.pid(), SIGTERM);
+    EXPECT_EQ(child.report(), "END 15");
+    EXPECT_EQ(child.report(), "RESTORED");
+    EXPECT_EQ(child.wait_exit(), 0);
+}
+
+TEST(TerminalDevice, DrawsTheScreenInPcColoursAndGlyphs) {
+    PtyChild child(report_keys);
+    ASSERT_EQ(child.report(), "READY");
+    const std::string drawn = child.output();
+    EXPECT_NE(drawn.find("Kalvenkuru"), std::string::npos);
+    EXPECT_NE(drawn.find("▀▀▀▀▀▀▀▀▀▀"), std::string::npos);
+    EXPECT_TRUE(drawn_in(drawn, "36", "▀▀▀▀▀▀▀▀▀▀"));  // PC 3 cyan
+    EXPECT_TRUE(drawn_in(drawn, "34", "sininen"));  // PC 1 is blue
+    EXPECT_TRUE(drawn_in(drawn, "31", "punainen"));  // PC 4 is red
+    EXPECT_TRUE(drawn_in(drawn, "94", "vaaleansininen"));  // PC 9 light blue
+    EXPECT_NE(drawn.find("\x1b[40m"), std::string::npos);  // on black
+    EXPECT_EQ(drawn.find("§"), std::string::npos);  // colour 0 stays invisible
+    EXPECT_EQ(drawn.find("Suurenna"), std::string::npos);
+    // Ctrl-C ends the game the same clean way, and its last screen is printed
+    // again after the terminal has left the game's screen.
+    kill(child.pid(), SIGINT);
+    EXPECT_EQ(child.report(), "END 2");
+    EXPECT_EQ(child.report(), "RESTORED");
+    EXPECT_EQ(child.wait_exit(), 0);
+    const std::string all = child.output();
+    const auto left = all.rfind("\x1b[?1049l");
+    ASSERT_NE(left, std::string::npos);
+    const std::string after = all.substr(left);
+    EXPECT_NE(after.find("                     Kalvenkuru  v. 1.1"), std::string::npos);
+    EXPECT_NE(after.find("\x1b[0;36m▀▀▀▀▀▀▀▀▀▀"), std::string::npos);
+    EXPECT_NE(after.find(" \x1b[0;32m>\x1b[0m\r\n"), std::string::npos);
+    EXPECT_EQ(after.find("§"), std::string::npos);
+}
+
+TEST(TerminalDevice, InputEndsWhenTheTerminalGoes) {
+    for (bool ignore_hangup : {false, true}) {
+        PtyChild child(report_keys, {.ignore_hangup = ignore_hangup});
+        ASSERT_EQ(child.report(), "READY");
+        child.type("a");
+        EXPECT_EQ(child.report(), "C 97");
+        child.hang_up();
+        // The hang-up and its SIGHUP come together; either may be seen first.
+        const std::string ended = child.report();
+        if (ignore_hangup)
+            EXPECT_EQ(ended, "END 0");
+        else
+            EXPECT_TRUE(ended == "END 0" || ended == "END 1") << ended;
+        EXPECT_EQ(child.wait_exit(), 0) << "ignoring SIGHUP: " << ignore_hangup;
+    }
+}
+
+TEST(TerminalDevice, WaitsForAWindowLargeEnough) {
+    PtyChild child(report_keys, {.columns = 60, .rows = 20});
+    ASSERT_EQ(child.report(), "READY");
+    const std::string notice = child.output();
+    EXPECT_NE(notice.find("Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään 80 × 25"), std::string::npos);
+    EXPECT_EQ(notice.find("Kalvenkuru  v. 1.1"), std::string::npos);
+    child.type("a");  // not seen: the game cannot be seen either
+    EXPECT_EQ(child.report(0.5), "");
+    child.resize(100, 30);
+    const std::string game = child.output(0.5).substr(notice.size());
+    EXPECT_NE(game.find("Kalvenkuru  v. 1.1"), std::string::npos);
+    child.type("b");
+    EXPECT_EQ(child.report(), "C 98");
+    child.resize(79, 25);
+    EXPECT_NE(child.output(0.5).rfind("Suurenna"), std::string::npos);
+    kill(child.pid(), SIGHUP);
+    EXPECT_EQ(child.report(), "END 1");
+    EXPECT_EQ(child.report(), "RESTORED");
+}
+
+void sleep_then_poll(TerminalDevice& device, const Reporter& reporter) {
+    device.present(sample_screen());
+    KeyEvent event;
+    reporter.say(device.poll_event(event) ? "KEY" : "NONE");
+    const auto start = Clock::now();
+    device.sleep(0.3);
+    reporter.say(std::chrono::duration<double>(Clock::now() - start).count() >= 0.3 ? "SLEPT" : "SHORT");
+    // The key typed during the sleep has arrived: polling hands it over.
+    reporter.say(device.poll_event(event) ? "KEY " + std::to_string(event.code) : "NONE");
+    const auto long_sleep = Clock::now();
+    device.sleep(60);
+    const double slept = std::chrono::duration<double>(Clock::now() - long_sleep).count();
+    reporter.say(slept < 10 ? "WOKEN" : "OVERSLEPT");
+    reporter.say(device.poll_event(event) ? "POLL " + std::to_string(int(event.kind)) : "NONE");
+    reporter.event(device.next_event(), device);
+}
+
+TEST(TerminalDevice, SleepsAndPollsWithoutTakingKeysEarly) {
+    PtyChild child(sleep_then_poll);
+    EXPECT_EQ(child.report(), "NONE");
+    child.type("w");
+    EXPECT_EQ(child.report(), "SLEPT");
+    EXPECT_EQ(child.report(), "KEY 119");
+    kill(child.pid(), SIGTERM);  // ends the long sleep at once
+    EXPECT_EQ(child.report(), "WOKEN");
+    EXPECT_EQ(child.report(), "POLL " + std::to_string(int(KeyEvent::Kind::InputEnded)));
+    EXPECT_EQ(child.report(), "END 15");
+    EXPECT_EQ(child.report(), "RESTORED");
+}
+
+void show_a_picture(TerminalDevice& device, const Reporter& reporter) {
+    device.present(sample_screen());
+    device.set_graphics_mode();
+    device.present_graphics(GraphicsScreen{});
+    reporter.say("PICTURE");
+    reporter.event(device.next_event(), device);
+    device.set_text_mode();
+    TextScreen after;
+    after.at(1, 1) = {'T', 14};
+    device.present(after);
+    reporter.say("TEXT");
+    reporter.event(device.next_event(), device);
+}
+
+TEST(TerminalDevice, KeysWorkWhileAPictureShows) {
+    PtyChild child(show_a_picture);
+    ASSERT_EQ(child.report(), "PICTURE");
+    child.type("k");
+    EXPECT_EQ(child.report(), "C 107");
+    EXPECT_EQ(child.report(), "TEXT");
+    const std::string drawn = child.output();
+    EXPECT_TRUE(drawn_in(drawn, "93", "T"));  // yellow, after the picture
+    child.type("\r");
+    EXPECT_EQ(child.report(), "C 13");
+    EXPECT_EQ(child.report(), "RESTORED");
+    // The last text screen is what stays, not the one before the picture.
+    const std::string all = child.output();
+    const std::string after = all.substr(all.rfind("\x1b[?1049l"));
+    EXPECT_NE(after.find("\x1b[0;93mT\x1b[0m\r\n"), std::string::npos);
+    EXPECT_EQ(after.find("Kalvenkuru"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kalvenkuru
