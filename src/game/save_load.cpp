@@ -1,5 +1,6 @@
 #include "game/save_load.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,19 +9,30 @@
 namespace kalvenkuru {
 namespace {
 
-std::string ask_name(Console& console, std::string_view prompt) {
-    for (;;) {
-        std::string name = console.ask(prompt);
-        if (!name.empty()) return name;
-        console.print_line("Anna joku nimi!");
-    }
-}
+struct FileScreen {
+    const char* heading;
+    int underline_length;
+    const char* prompt;
+    const char* done;
+};
 
-// A failed save or load costs nothing: the error is shown, a key, and the game
-// goes on at the hub with everything as it was.
-Outcome report_failure(Game& game, const std::string& words) {
-    game.console.print_line(words);
-    game.console.wait_any_key();
+// Save and load share one screen: a heading, a name that may not be empty,
+// the file operation, then a key and the hub that `floor` names. A failed
+// operation costs nothing: its error is shown instead and the game goes on
+// with everything as it was.
+Outcome file_screen(Game& game, const FileScreen& screen,
+                    const std::function<std::optional<std::string>(const std::string&)>& operation) {
+    Console& console = game.console;
+    console.clear_screen();
+    console.print_heading(screen.heading, 1, screen.underline_length);
+    std::string name = console.ask(screen.prompt);
+    while (name.empty()) {
+        console.print_line("Anna joku nimi!");
+        name = console.ask(screen.prompt);
+    }
+    const std::optional<std::string> failure = operation(name);
+    console.print_line(failure ? *failure : screen.done);
+    console.wait_any_key();
     return resume_at_floor(game);
 }
 
@@ -34,25 +46,17 @@ Outcome resume_at_floor(Game& game) {
 }
 
 Outcome save_game(Game& game) {
-    Console& console = game.console;
-    console.clear_screen();
-    console.print_heading("TALLENNUSMEKANISMINPOIKANEN", 1, 27);
-    const std::string name = ask_name(console, "SHAVE GAME NIMI (ei päätteitä): ");
-    if (auto failure = write_save_file(name, game.state)) return report_failure(game, *failure);
-    console.print_line("Sheivaus suoritettu...<PAINA NAPPIA>");
-    console.wait_any_key();
-    return resume_at_floor(game);
+    return file_screen(game,
+                       {"TALLENNUSMEKANISMINPOIKANEN", 27, "SHAVE GAME NIMI (ei päätteitä): ",
+                        "Sheivaus suoritettu...<PAINA NAPPIA>"},
+                       [&](const std::string& name) { return write_save_file(name, game.state); });
 }
 
 Outcome load_game(Game& game) {
-    Console& console = game.console;
-    console.clear_screen();
-    console.print_heading("LATAUSMEKANISMINPOIKANEN", 1, 24);
-    const std::string name = ask_name(console, "LOAD GAME NIMI (ei päätteitä): ");
-    if (auto failure = read_save_file(name, game.state)) return report_failure(game, *failure);
-    console.print_line("Loudaus suoritettu...<PAINA NAPPIA>");
-    console.wait_any_key();
-    return resume_at_floor(game);
+    return file_screen(game,
+                       {"LATAUSMEKANISMINPOIKANEN", 24, "LOAD GAME NIMI (ei päätteitä): ",
+                        "Loudaus suoritettu...<PAINA NAPPIA>"},
+                       [&](const std::string& name) { return read_save_file(name, game.state); });
 }
 
 }  // namespace kalvenkuru
