@@ -147,6 +147,9 @@ PictureForm picture_form_for(char** environment, int terminfo_colours) {
 void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScreen& screen, char** environment,
                       int terminfo_colours) {
     if (columns <= 0 || rows <= 0) return;
+    // One screenful is drawn in milliseconds; worker threads would buy nothing
+    // and would leave locks behind in a process that forks after a picture.
+    chafa_set_n_threads(1);
     const PictureForm form = picture_form_for(environment, terminfo_colours);
     ChafaTermInfo* info = detect_terminal(environment);
     if (form == PictureForm::KittyImage) {

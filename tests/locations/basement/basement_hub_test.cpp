@@ -21,6 +21,7 @@ TEST_F(BasementHubTest, DrawsTheCorridorAndMarksTheFloor) {
     play(Location::BasementHub);
     const TextScreen& s = device.screens().front();
     EXPECT_EQ(screen_row(s, 1), "             Kalvenkuru");
+    EXPECT_EQ(s.at(1, 14).colour, 7);
     EXPECT_EQ(screen_row(s, 2), "             " + run_of("▀", 10));
     EXPECT_EQ(s.at(2, 14).colour, 4);
     EXPECT_EQ(s.at(2, 23).colour, 4);
@@ -44,6 +45,9 @@ TEST_F(BasementHubTest, DrawsTheCorridorAndMarksTheFloor) {
                           " 6) Hissi",
                           " 7) *MENU*"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(screen_row(s, 11 + i), menu[i]);
+    // grey again after the blue run, for the menu and the prompt
+    EXPECT_EQ(s.at(11, 2).colour, 7);
+    EXPECT_EQ(s.at(19, 2).colour, 7);
     EXPECT_EQ(screen_row(s, 18), "");
     EXPECT_EQ(screen_row(s, 19), " >");
     EXPECT_EQ(s.cursor_row, 19);

@@ -66,6 +66,31 @@ TEST_F(DungeonTest, AnOpenLockStartsInside) {
     EXPECT_FALSE(contains(screen(), "ovella"));
 }
 
+TEST_F(DungeonTest, AnyLockValueButOneStillShowsTheDoor) {
+    // a lock slot from a foreign save is neither open nor shut: the door comes first
+    for (float lock : {0.5f, 2.0f}) {
+        game.state.dungeon_lock_open = lock;
+        device.type("x\r").type(" ");
+        EXPECT_EQ(Dungeon(game), Location::BasementHub);
+        EXPECT_EQ(row(3).rfind("Olet vankityrmän ovella.", 0), 0u);
+        EXPECT_TRUE(screen().ends_with("Mitään ei tapahdu.\n"));
+        EXPECT_EQ(game.state.dungeon_lock_open, lock);
+    }
+}
+
+TEST_F(DungeonTest, OutOfTheBlackMazeTheDungeonIsLightGreyAgain) {
+    // the maze is drawn in black and walks out of its upper opening into here
+    game.state.dungeon_lock_open = 1;
+    console.set_color(0);
+    device.type("x\r");
+    play(Location::Dungeon);
+    EXPECT_EQ(cell(1, 1).colour, 7);
+    EXPECT_EQ(cell(4, 1).colour, 7);
+    EXPECT_EQ(row(7), "Mitä haluat tehdä ? x");
+    EXPECT_EQ(cell(7, 1).colour, 7);
+    EXPECT_EQ(cell(7, 21).colour, 7);  // the answer's echo
+}
+
 TEST_F(DungeonTest, TheWallRevealsThePassageOnceEvenWhenDeclined) {
     game.state.dungeon_lock_open = 1;
     device.type("t\r1\re\r");
