@@ -18,6 +18,7 @@ struct Layout {
     std::string prompt;
     bool empty_line_after_answer;
     std::string examine_heading;
+    int examine_underline;
 };
 
 void PrintTo(const Layout& l, std::ostream* os) { *os << l.title; }
@@ -48,6 +49,9 @@ TEST_P(RoomLayout, HeadingDescriptionPromptAndExamineHeading) {
     row += 1;
     if (l.empty_line_after_answer) EXPECT_TRUE(row_is_empty(s, row++));
     EXPECT_EQ(line_row(s, l.examine_heading, row), row);
+    std::string examine_underline;
+    for (int i = 0; i < l.examine_underline; ++i) examine_underline += "▀";
+    EXPECT_EQ(screen_row(s, row + 1), examine_underline);
     EXPECT_EQ(s.at(row + 1, 1).colour, 1);
 }
 
@@ -61,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                "Mitä teet : ",
                false,
-               "Tutkit huonettasi ja huomaat : "},
+               "Tutkit huonettasi ja huomaat : ",
+               30},
         Layout{Location::GuardBooth,
                "Vartijan koppi",
                14,
@@ -69,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                "Mikä on seuraava siirtosi ? ",
                false,
-               "Tutkit koppia ja toteat : "},
+               "Tutkit koppia ja toteat : ",
+               25},
         Layout{Location::InterrogationRoom,
                "Kuulusteluhuone",
                15,
@@ -79,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                "Mitä haluat tehdä ? ",
                false,
-               "Tässä huoneessa tekemäsi havainnot : "},
+               "Tässä huoneessa tekemäsi havainnot : ",
+               36},
         Layout{Location::CleaningCloset,
                "Siivouskomero",
                13,
@@ -87,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                "Mikä on siirtosi ? ",
                false,
-               "Tutkit komeroa ja :"},
+               "Tutkit komeroa ja :",
+               19},
         Layout{Location::RestRoom,
                "Lepohuone",
                9,
@@ -96,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                "Mitä teet ? ",
                true,
-               "Tutkit huonetta ja toteat : "},
+               "Tutkit huonetta ja toteat : ",
+               27},
         Layout{Location::MadmanRoom,
                "Hullun huone #1",
                15,
@@ -105,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                "Mitä teet ? ",
                true,
-               "Vilkuilet ympärillesi ja näet : "},
+               "Vilkuilet ympärillesi ja näet : ",
+               31},
         Layout{Location::ElevatorHall,
                "Hissi",
                5,
@@ -114,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                "Mitä haluat tehdä ? ",
                true,
-               "Tutkit hissiä ja toteat : "}));
+               "Tutkit hissiä ja toteat : ",
+               25}));
 
 // A command letter and the first thing it shows: the line that appears, and
 // the location running when the script of keys has run out.
@@ -226,6 +237,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::ElevatorHall, "t", "Tutkit hissiä ja toteat : ", Location::ElevatorHall},
                       Letter{Location::ElevatorHall, "k", "Mitä haluat käyttää ? ", Location::ElevatorHall},
                       Letter{Location::ElevatorHall, "3", "", Location::ElevatorHall}));
+
+// Every room's use command asks its own two questions and makes the bomb from
+// the tape and the fertilizer before any rule of the room.
+struct UseQuestions {
+    Location room;
+    const char* what;
+    const char* on;
+};
+
+void PrintTo(const UseQuestions& u, std::ostream* os) { *os << static_cast<int>(u.room); }
+
+class RoomUse : public GameTest, public ::testing::WithParamInterface<UseQuestions> {};
+
+TEST_P(RoomUse, AsksWhatAndOnWhatThenCombines) {
+    const UseQuestions& u = GetParam();
+    game.state.toilet_bombed = 1;
+    game.state.has_tape = 1;
+    game.state.has_fertilizer = 1;
+    device.type("k\rlannoite\rteippi\r");
+    EXPECT_EQ(play(u.room), u.room);
+    const TextScreen& s = device.last_screen();
+    const int asked = line_row(s, std::string(u.what) + "lannoite");
+    ASSERT_NE(asked, 0) << screen();
+    EXPECT_EQ(line_row(s, std::string(u.on) + "teippi", asked), asked + 1);
+    EXPECT_TRUE(answered_with(s, std::string(u.on) + "teippi",
+                              "Mieleesi muistuu eräs Vikkeri-niksi, joten otat rullan ilmastointiteippiä ja "
+                              "lannoitesäkin ja teet jotain ja taas jotain ja nyt sinulla on pommi."));
+    EXPECT_EQ(game.state.has_bomb, 1);
+    EXPECT_EQ(game.state.has_tape, 0);
+    EXPECT_EQ(game.state.has_fertilizer, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RoomUse,
+    ::testing::Values(UseQuestions{Location::OwnCell, "Mitä käytät : ", "Mihin käytät : "},
+                      UseQuestions{Location::GuardBooth, "Mitä haluat käyttää : ", "Ja mihin : "},
+                      UseQuestions{Location::InterrogationRoom, "Mitä käytät : ", "Mihin käytät : "},
+                      UseQuestions{Location::CleaningCloset, "Mitä käytät : ", "Ja mihin : "},
+                      UseQuestions{Location::RestRoom, "Mitä haluat käyttää ? ", "Mihin ? "},
+                      UseQuestions{Location::MadmanRoom, "Mitä haluat käyttää ? ", "Mihin ? "},
+                      UseQuestions{Location::ElevatorHall, "Mitä haluat käyttää ? ", "Mihin haluat käyttää ? "}));
 
 }  // namespace
 }  // namespace kalvenkuru::testing

@@ -1,6 +1,8 @@
 #include "game/game_fixture.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
 #include "locations/fifth_floor/printed_lines.hpp"
+#include "state/save_file.hpp"
+#include "support/temp_dir.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -77,6 +79,25 @@ TEST_F(MadmanRoomTest, TheTradeHappensOnce) {
     for (const auto& s : device.screens())
         if (line_row(s, TRADE) != 0) ++trades;
     EXPECT_EQ(trades, 1);
+}
+
+TEST_F(MadmanRoomTest, ACoinFlagLoadedFromASaveKeepsTheCoinBack) {
+    TempDir dir;
+    GameState saved;
+    saved.floor = 5;
+    saved.has_cigarette = 1;
+    saved.madman_coin_flag = 1;
+    ASSERT_EQ(write_save_file("hullu", saved), std::nullopt);
+    device.type("9\r2\rhullu\r").type(" ").type("6\ra\rsavuke\rhullu\r").type("i\r");
+    EXPECT_EQ(play(Location::FifthFloorHub), Location::MadmanRoom);
+    bool traded = false;
+    for (const auto& s : device.screens())
+        if (answered_with(s, "Kenelle ? hullu", TRADE)) traded = true;
+    EXPECT_TRUE(traded);
+    EXPECT_EQ(row(1), "Tavarat jotka omistat :");
+    EXPECT_TRUE(row_is_empty(device.last_screen(), 3)) << "neither the cigarette nor a coin";
+    EXPECT_EQ(game.state.cigarette_given, 1);
+    EXPECT_EQ(game.state.madman_coin_flag, 1);
 }
 
 struct Look {

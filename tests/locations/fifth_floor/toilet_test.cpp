@@ -61,6 +61,35 @@ INSTANTIATE_TEST_SUITE_P(
                       WallStart{0.9999999, {"Vaprio tulee, oletko valmis?", "Kortsu, ota minut kyytiin!"}},
                       WallStart{0.5, {"Jos neliön muotoiseen reikään tungetaan pallo, saadaan ongelma."}}));
 
+TEST_F(ToiletTest, EachVisitDrawsItsOwnStart) {
+    // r = 0 starts at 1 on each entry, so the first text of every visit is
+    // text 2, however far the last visit got.
+    device.type("t\r4\r").type(" ").type("t\r4\r").type(" ").type("p\r").type("1\r").type("t\r4\r");
+    play(Location::Toilet);
+    std::vector<std::string> read;
+    for (const auto& screen : device.screens()) {
+        if (std::string text = wall_text(screen); !text.empty() && (read.empty() || read.back() != text))
+            read.push_back(text);
+    }
+    EXPECT_EQ(read, (std::vector<std::string>{"Kortsu, ota minut kyytiin!",
+                                              "Tässä talossa noudatetaan termodynamiikan lakeja!",
+                                              "Kortsu, ota minut kyytiin!"}));
+}
+
+TEST_F(ToiletTest, ExamineAndWallHeadingsAreUnderlinedInBlue) {
+    device.type("t\r4\r");
+    play(Location::Toilet);
+    EXPECT_EQ(row(10), "");
+    EXPECT_EQ(row(11), "Tutkit huonetta ja toteat :");
+    EXPECT_EQ(row(12), std::string("▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"));
+    EXPECT_EQ(cell(12, 1).colour, 1);
+    EXPECT_EQ(row(17), "Mitä haluat tutkia lähemmin ? 4");
+    EXPECT_EQ(row(18), "Seinällä lukee :");
+    EXPECT_EQ(row(19), std::string("▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"));
+    EXPECT_EQ(cell(19, 16).colour, 1);
+    EXPECT_EQ(cell(20, 1).colour, 7);
+}
+
 TEST_F(ToiletTest, RiddleNamesTheKeypadCode) {
     r = 0.7;  // start 4: the first text is the riddle
     device.type("t\r4\r");
@@ -123,6 +152,7 @@ TEST_P(ToiletUse, UsePairs) {
     game.state.has_bomb = c.has_bomb;
     device.type(std::string("k\r") + c.what + "\r" + c.on + "\r");
     play(Location::Toilet);
+    EXPECT_EQ(row(11), std::string("Mitä haluat käyttää ? ") + c.what);
     EXPECT_EQ(row(12), std::string("Mihin haluat käyttää  ? ") + c.on);
     EXPECT_EQ(row(13), c.message);
     EXPECT_EQ(game.state.toilet_bombed, c.bombed_after);
