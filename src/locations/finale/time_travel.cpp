@@ -21,7 +21,7 @@ const std::array<const char*, EVENT_COUNT> TIME_TRAVEL_EVENTS = {
     "   Venäjän presidentille tehdään kolminkertainen maksansiirto",
     "   Vihreiden olemassaolo puolueena lakkaa",
     "   Kommunistit myöntävät olleensa koko ajan *******",
-    "   Laosissa kadonnut sotilas bongataan pikkukaupungin huoltoasemalla",
+    "   Laosissa kadonnut sotilas bongataan suomalaisen pikkukaupungin huoltoasemalla",
     "   Kung-fu-tähti nyrjäyttää nilkkansa ja hänen tv-sarjansa pannaan jäihin",
     "   Eräs kansakunta rakentaa atomipommin ja räjäyttää vahingossa itsensä",
     "   Vaprio syntyy uudelleen maan päälle kuuluisana lännenelokuvanäyttelijänä",

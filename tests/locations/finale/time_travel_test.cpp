@@ -126,6 +126,44 @@ TEST_F(TimeTravelTest, TheShowRunsByTheClock) {
     EXPECT_EQ(screen(), WITCH + "\nMitä siis käytät ?\n");
 }
 
+// A device that notes the clock at each screen it is shown.
+class ClockedScreens : public HeadlessDevice {
+public:
+    void present(const TextScreen& screen) override {
+        HeadlessDevice::present(screen);
+        shown_at.push_back(clock());
+    }
+    // When a screen first showed the text, or -1.
+    double first_showing(const std::string& text) const {
+        for (std::size_t i = 0; i < screens().size(); ++i)
+            if (has(screen_text(screens()[i]), text)) return shown_at[i];
+        return -1;
+    }
+    std::vector<double> shown_at;
+};
+
+// Each stage comes after its own number of pauses of two seconds: two after
+// the lever, one before each event line, two after the last one and two after
+// the witch's words, before the question.
+TEST(TimeTravelStages, EachStageWaitsItsPauses) {
+    ClockedScreens device;  // the clock starts on a whole second
+    Console console(device);
+    Game game{console, {}, [] { return 0.0; }, find_location};
+    device.type("käsi\r");
+    const double lever = device.clock();
+    EXPECT_EQ(TimeTravel(game), Location::FailureEnding);
+
+    std::vector<std::pair<std::string, int>> stages = {
+        {"Vedät vivusta", 0},
+        {"Lennät läpi ajan", 2},
+    };
+    for (int i = 0; i < EVENT_COUNT; ++i) stages.emplace_back(std::string(TIME_TRAVEL_EVENTS[i]) + "\n", 3 + i);
+    stages.emplace_back("Tipahdat pyörteestä", 2 + EVENT_COUNT + 2);
+    stages.emplace_back("Mitä siis käytät ?", 2 + EVENT_COUNT + 2 + 2);
+    for (const auto& [text, pauses] : stages)
+        EXPECT_NEAR(device.first_showing(text) - lever, 2.0 * pauses, 0.05) << text;
+}
+
 TEST_F(TimeTravelTest, EventLinesAreShortSentencesWithThreeBlanks) {
     for (const char* event : TIME_TRAVEL_EVENTS) {
         const std::string line = event;

@@ -1,5 +1,8 @@
 #include "locations/finale/tunnel_maze.hpp"
 
+#include <set>
+#include <sstream>
+
 #include "game/game_fixture.hpp"
 #include "locations/finale/finale.hpp"
 #include "locations/finale/maze_route.hpp"
@@ -50,6 +53,62 @@ void expect_only_window_lit(const TextScreen& screen) {
                 EXPECT_EQ(cell.colour, 0) << r << "," << c;
             }
         }
+    }
+}
+
+// The maze's map, kept apart from its stored rows: the passage columns of each
+// row. Every other column of a row is wall.
+struct MazeRow {
+    int row;
+    const char* passages;
+};
+
+constexpr MazeRow MAZE_MAP[] = {
+    {1, "2"},
+    {2, "2, 4-6, 10-20, 23-25, 32-34, 39, 45-50, 57, 60-62, 65-70"},
+    {3, "2-4, 6, 10, 16, 20-23, 25, 28-32, 34, 36-39, 42, 45, 50, 52-55, 57-60, 65, 70, 73-77"},
+    {4, "6, 10-12, 16, 25, 28, 31, 34, 36, 39, 42-45, 47-48, 50, 52, 55, 57, 63-66, 70, 73, 77"},
+    {5, "2-6, 12-13, 16, 20-25, 27-28, 31, 34, 36, 39, 42, 45, 47, 50, 52, 55, 57, 59-61, 63, 70, 73, 77"},
+    {6, "2, 10-13, 16, 27, 31, 36, 39-42, 45-48, 50-52, 55-57, 59, 61-65, 68-70, 73, 77"},
+    {7, "2, 5-7, 10, 16-22, 26-27, 34, 36, 48, 50, 59, 65, 68, 73, 77-79"},
+    {8, "2-5, 7, 10, 14, 19, 22-26, 29-34, 36-38, 40-43, 48, 52-54, 59, 65, 68-73, 79"},
+    {9, "5, 7, 9-12, 14-19, 26, 29, 36, 38, 43-46, 48, 50-52, 54, 57-60, 65, 79"},
+    {10, "3-5, 12, 15, 19, 21-23, 26, 29-36, 38-41, 46, 48-50, 54, 60, 65-70"},
+    {11, "3, 7-9, 12, 15, 21, 23, 26-29, 33, 41-42, 46, 50, 54, 58-60, 70-74"},
+    {12, "3-7, 9-12, 15-21, 23, 28, 33-36, 42-46, 50, 54-59, 74-78"},
+    {13, "78"},
+};
+
+// "2, 4-6" as the columns 2, 4, 5 and 6.
+std::set<int> columns_of(const std::string& list) {
+    std::set<int> columns;
+    std::istringstream in(list);
+    for (std::string part; std::getline(in, part, ',');) {
+        const auto dash = part.find('-');
+        const int first = std::stoi(part);
+        const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
+        for (int c = first; c <= last; ++c) columns.insert(c);
+    }
+    return columns;
+}
+
+TEST(TunnelMazeRows, StoredRowsFollowTheMap) {
+    ASSERT_EQ(std::size(MAZE_MAP), static_cast<std::size_t>(MAZE_ROWS));
+    for (const MazeRow& map : MAZE_MAP) {
+        const std::string_view stored = TUNNEL_MAZE[map.row - 1];
+        std::set<int> blanks;
+        int column = 0;
+        for (std::size_t i = 0; i < stored.size(); ++column) {
+            if (stored[i] == ' ') {
+                blanks.insert(column + 1);
+                i += 1;
+            } else {
+                EXPECT_EQ(stored.substr(i, 3), "░") << "row " << map.row << ", column " << column + 1;
+                i += 3;
+            }
+        }
+        EXPECT_EQ(column, SCREEN_COLUMNS) << "row " << map.row;
+        EXPECT_EQ(blanks, columns_of(map.passages)) << "row " << map.row;
     }
 }
 
