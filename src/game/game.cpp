@@ -6,7 +6,9 @@
 
 namespace kalvenkuru {
 
-int Game::random_whole(int n) { return static_cast<int>(std::floor(random_fraction() * n + 1)); }
+// floor(r * n) + 1 rather than floor(r * n + 1): for r just below 1 the sum can
+// round up to n + 1.
+int Game::random_whole(int n) { return static_cast<int>(std::floor(random_fraction() * n)) + 1; }
 
 bool Game::has_location(Location location) const { return find_location && find_location(location) != nullptr; }
 

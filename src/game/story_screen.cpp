@@ -11,7 +11,7 @@ void show_story(Game& game) {
         "laidalla olevaan hippikommuuniin.",
         "Korvatulpat korvissasi jätit kasettisoittimen kadulle soimaan, kunnes kuusituhatta "
         "hippiä makasi kuolleena nurmella.",
-        "Aamulla poliisi löysi sinut hymyilemästä kukkaseppeleiden keskeltä ja talutti sinut "
+        "Aamulla poliisi löysi sinut hymyilemässä kukkaseppeleiden keskeltä ja talutti sinut "
         "rautoihin selittelyistäsi huolimatta.",
         "Oikeus tuomitsi sinut rap-musiikin soittamisesta elinkautiseen palvelukseen "
         "mielisairaalassa. Nyt on aika lähteä.",

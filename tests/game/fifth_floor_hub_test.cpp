@@ -73,7 +73,15 @@ TEST_P(HubChoices, AnswerLeadsToItsRoom) {
 INSTANTIATE_TEST_SUITE_P(Doors, HubChoices,
                          ::testing::Values(Choice{"1\r", Location::Toilet}, Choice{"  1  \r", Location::Toilet},
                                            Choice{"01\r1\r", Location::Toilet},   // 01 is unknown
-                                           Choice{"1.\r \r1\r", Location::Toilet}));
+                                           Choice{"1.\r \r1\r", Location::Toilet},
+                                           Choice{"2\r", Location::RestRoom}, Choice{" 3 \r", Location::ElevatorHall},
+                                           Choice{"03\r3\r", Location::ElevatorHall},  // 03 and 3. are unknown
+                                           Choice{"3.\r3\r", Location::ElevatorHall},
+                                           Choice{"4\r", Location::CleaningCloset},
+                                           Choice{"5\r", Location::InterrogationRoom},
+                                           Choice{"6\r", Location::MadmanRoom},
+                                           Choice{"7\r8\r", Location::GuardBooth},  // 7 stays in the corridor
+                                           Choice{"9\rx\r8\r", Location::GuardBooth}));
 
 TEST_F(HubTest, UnknownAnswersPrintNothingAndTheKeyStaysTypedForTheNextPrompt) {
     device.type("xyz\r").type("1").type("\r");
@@ -103,7 +111,7 @@ TEST_F(HubTest, StartUpShowsThePictureStoryAndHelpThenTheHub) {
     EXPECT_EQ(next, Location::FifthFloorHub);
     ASSERT_GE(device.screens().size(), 2u);
     const auto& screens = device.screens();
-    EXPECT_NE(screen_row(screens[screens.size() - 2], 1), "Kalvenkuru.");
+    EXPECT_EQ(screen_row(screens[screens.size() - 2], 1).rfind("Eräänä iltana", 0), 0u);  // the story
     EXPECT_EQ(screen_row(screens.back(), 1), "Kalvenkuru.");
     EXPECT_EQ(screen_row(screens.back(), 3), "Ohjeet:");
     EXPECT_EQ(console.poll_key(), "");  // both keys were taken

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <utility>
 
 #include "game/fifth_floor_hub.hpp"
 #include "game/game_fixture.hpp"
@@ -27,13 +28,27 @@ TEST_F(GameMenuTest, QuitEndsAtOnce) {
     EXPECT_EQ(device.events_left(), 0u);
 }
 
-TEST_F(GameMenuTest, StoryStaysDuringTheHubsWait) {
-    device.type("9\r4\r").type("a");
+TEST_F(GameMenuTest, HelpAndStoryStayDuringTheHubsWait) {
+    const std::pair<const char*, const char*> pages[] = {{"3", "Kalvenkuru."}, {"4", "Eräänä iltana"}};
+    for (const auto& [choice, first_row] : pages) {
+        device.type(std::string("9\r") + choice + "\r").type("a");
+        play(Location::FifthFloorHub);
+        EXPECT_EQ(row(1).rfind(first_row, 0), 0u) << choice;  // after one key the page is still shown
+        device.type(std::string("9\r") + choice + "\r").type("a").type("b");
+        play(Location::FifthFloorHub);
+        EXPECT_EQ(row(1), "                     Kalvenkuru  v. 1.1") << choice;
+        EXPECT_EQ(row(21), " >b") << choice;  // the second key is typed at the hub's prompt
+    }
+}
+
+TEST_F(GameMenuTest, EmptyAnswerReturnsToTheHubAfterItsWait) {
+    device.type("9\r\r");
     play(Location::FifthFloorHub);
-    EXPECT_EQ(row(1).rfind("Eräänä iltana", 0), 0u);  // after one key the story is still shown
-    device.type("9\r4\r").type("a").type("b");
+    EXPECT_EQ(row(1), "Menu");  // the hub's wait holds the menu on the screen
+    EXPECT_EQ(row(9), ">>>");
+    device.type("9\r\r").type("x");
     play(Location::FifthFloorHub);
-    EXPECT_EQ(row(1), "                     Kalvenkuru  v. 1.1");
+    EXPECT_EQ(row(21), " >x");
 }
 
 TEST_F(GameMenuTest, InventoryStaysUntilTheHubsKeyWait) {

@@ -1,5 +1,8 @@
 #include "game/shared_commands.hpp"
 
+#include <string>
+#include <utility>
+
 #include "game/game_fixture.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
 
@@ -28,6 +31,42 @@ TEST_F(SharedCommandsTest, InventoryListsExactlyTheHeldItemsInOrder) {
               "teippi  (huom. Vikkeri-ainesosa)\n"
               "nuken pää\n"
               "excalibur, miekkojen miekka\n");
+}
+
+TEST_F(SharedCommandsTest, EachItemIsListedByItsOwnSlotInTheListingsOrder) {
+    const std::pair<float GameState::*, const char*> items[] = {
+        {&GameState::has_nail, "naula"},
+        {&GameState::has_battery, "paristo"},
+        {&GameState::has_clock, "kello"},
+        {&GameState::has_truncheon, "pamppu"},
+        {&GameState::has_key_card, "magneettikortti"},
+        {&GameState::has_fertilizer, "lannoite  (huom. Vikkeri-ainesosa)"},
+        {&GameState::has_tape, "teippi  (huom. Vikkeri-ainesosa)"},
+        {&GameState::has_mirror, "peili"},
+        {&GameState::has_toilet_paper, "wcpapru"},
+        {&GameState::has_bomb, "pommi"},
+        {&GameState::has_sledgehammer, "leka"},
+        {&GameState::has_doll, "nukke"},
+        {&GameState::has_doll_head, "nuken pää"},
+        {&GameState::has_doll_torso, "nuken torso"},
+        {&GameState::has_acid, "rikkihappo"},
+        {&GameState::has_guide, "aikakoneen rakennusopas"},
+        {&GameState::has_gold_coin, "kultaraha"},
+        {&GameState::has_cigarette, "savuke (merkkiä Kulvo full flavor)"},
+        {&GameState::has_excalibur, "excalibur, miekkojen miekka"},
+    };
+    const std::string heading = "Tavarat jotka omistat :\n" + std::string("▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀") + "\n";
+    std::string all = heading;
+    for (const auto& [slot, label] : items) {
+        game.state = GameState{};
+        game.state.*slot = 1;
+        list_inventory(game);
+        EXPECT_EQ(screen_text(console.screen()), heading + label + "\n");
+        all += std::string(label) + "\n";
+    }
+    for (const auto& [slot, label] : items) game.state.*slot = 1;
+    list_inventory(game);
+    EXPECT_EQ(screen_text(console.screen()), all);
 }
 
 struct Combine {
@@ -83,7 +122,10 @@ TEST_F(SharedCommandsTest, GuideIsReadByItsFullNameOrByTheShortOneWhenHeld) {
         read_command(game);
         const std::string shown = screen_text(console.screen());
         EXPECT_EQ(shown.find(guide_start) != std::string::npos, c.shown) << c.typed;
-        if (c.shown) EXPECT_NE(shown.find("hde\naikajatkumokierteeseen kytkettyyn getkiradioon ja matkusta ajassa.\n"), std::string::npos);
+        if (c.shown) {
+            EXPECT_NE(shown.find("hde\naikajatkumokierteeseen kytkettyyn getkiradioon ja matkusta ajassa.\n"),
+                      std::string::npos);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.hpp"
@@ -72,11 +73,66 @@ TEST_F(SaveFileTest, LongerFileKeepsItsLengthAndOtherBytes) {
     ASSERT_EQ(bytes.size(), 5000u);
     EXPECT_EQ(at(bytes, 3328), (std::vector<unsigned char>{0x00, 0x00, 0x80, 0x3F}));
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 128 >= 4 || i >= 4100) ASSERT_EQ(bytes[i], 0xEE) << i;
+        if (i % 128 >= 4 || i >= 4100) {
+            ASSERT_EQ(bytes[i], 0xEE) << i;
+        }
     }
     struct stat info{};
     ASSERT_EQ(::stat("vanha", &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// The order of the slots is the file format: a save of this game must load in
+// every other copy of it.
+TEST_F(SaveFileTest, EachNamedSlotHasItsOwnRecord) {
+    const std::pair<int, float GameState::*> records[] = {
+        {1, &GameState::cafe_looted},           {2, &GameState::has_clock},
+        {3, &GameState::well_clock_gone},       {4, &GameState::device_clock_connected},
+        {5, &GameState::device_battery_connected}, {6, &GameState::device_coin_paid},
+        {7, &GameState::has_tape},              {8, &GameState::has_fertilizer},
+        {9, &GameState::has_sledgehammer},      {10, &GameState::has_acid},
+        {11, &GameState::dungeon_lock_open},    {12, &GameState::secret_passage_found},
+        {13, &GameState::has_guide},            {14, &GameState::doll_beheaded},
+        {15, &GameState::has_doll_head},        {16, &GameState::has_doll_torso},
+        {17, &GameState::witch_rewarded},       {18, &GameState::has_doll},
+        {19, &GameState::has_nail},             {20, &GameState::has_battery},
+        {21, &GameState::has_truncheon},        {22, &GameState::has_cigarette},
+        {23, &GameState::has_excalibur},        {24, &GameState::cigarette_given},
+        {25, &GameState::has_key_card},         {26, &GameState::elevator_unlocked},
+        {27, &GameState::floor},                {28, &GameState::has_mirror},
+        {29, &GameState::has_toilet_paper},     {30, &GameState::has_bomb},
+        {31, &GameState::toilet_bombed},        {32, &GameState::has_gold_coin},
+        {33, &GameState::madman_coin_flag},
+    };
+    for (const auto& [record, slot] : records) {
+        GameState one;
+        one.*slot = 1;
+        ASSERT_EQ(write_save_file("yksi", one), std::nullopt);
+        const auto bytes = bytes_of("yksi");
+        for (int n = 1; n <= SLOT_COUNT; ++n) {
+            const std::vector<unsigned char> expected =
+                n == record ? std::vector<unsigned char>{0x00, 0x00, 0x80, 0x3F} : std::vector<unsigned char>(4, 0);
+            EXPECT_EQ(at(bytes, static_cast<std::size_t>(n - 1) * 128), expected) << "slot " << record << ", record " << n;
+        }
+    }
+}
+
+// A save never writes into the old file: the new content goes to a copy that
+// takes the old file's place, so the old save stays whole until then.
+TEST_F(SaveFileTest, SaveReplacesTheOldFileInsteadOfWritingIntoIt) {
+    state.has_nail = 1;
+    ASSERT_EQ(write_save_file("peli", state), std::nullopt);
+    std::ifstream old("peli", std::ios::binary);  // still reads the file as it was
+    state.has_nail = 0;
+    state.has_mirror = 1;
+    ASSERT_EQ(write_save_file("peli", state), std::nullopt);
+    const std::vector<unsigned char> before{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(before.size(), 4100u);
+    EXPECT_EQ(at(before, 18 * 128), (std::vector<unsigned char>{0x00, 0x00, 0x80, 0x3F}));
+    EXPECT_EQ(at(before, 27 * 128), (std::vector<unsigned char>(4, 0)));
+    const auto after = bytes_of("peli");
+    EXPECT_EQ(at(after, 18 * 128), (std::vector<unsigned char>(4, 0)));
+    EXPECT_EQ(at(after, 27 * 128), (std::vector<unsigned char>{0x00, 0x00, 0x80, 0x3F}));
 }
 
 TEST_F(SaveFileTest, ShortFileGrowsToTheSaveLengthKeepingItsBytes) {

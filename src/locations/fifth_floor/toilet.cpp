@@ -9,7 +9,7 @@ const char* const WALL_TEXTS[] = {
     "Kortsu, ota minut kyytiin!",
     "Tässä talossa noudatetaan termodynamiikan lakeja!",
     "Jos neliön muotoiseen reikään tungetaan pallo, saadaan ongelma.",
-    "Hissikoodi on helppo: yksi, kolme kertaa se, sen neliö ja lopuksi kahden viimeisen erotus.",
+    "Hissiin: yksi, kolme kertaa se, sen neliö ja kahden viimeisen erotus.",
 };
 
 }  // namespace

@@ -68,8 +68,7 @@ TEST_F(ToiletTest, EachVisitDrawsItsOwnStart) {
     play(Location::Toilet);
     std::vector<std::string> read;
     for (const auto& screen : device.screens()) {
-        if (std::string text = wall_text(screen); !text.empty() && (read.empty() || read.back() != text))
-            read.push_back(text);
+        if (std::string text = wall_text(screen); !text.empty()) read.push_back(text);
     }
     EXPECT_EQ(read, (std::vector<std::string>{"Kortsu, ota minut kyytiin!",
                                               "Tässä talossa noudatetaan termodynamiikan lakeja!",
@@ -125,6 +124,15 @@ TEST_F(ToiletTest, ItemsAreTakenOnceAndLeaveTheList) {
     const std::string ending = "4) Seinä\nMitä haluat tutkia lähemmin ? 1\n";
     EXPECT_EQ(last.substr(last.size() - ending.size()), ending);
     EXPECT_EQ(game.state.has_toilet_paper, 1);
+}
+
+TEST_F(ToiletTest, ItemSlotOfAnOddLoadedValueIsNeitherHeldNorAbsent) {
+    game.state.has_mirror = 0.5f;
+    device.type("t\r2\r");
+    play(Location::Toilet);
+    EXPECT_EQ(screen().find("2) Törkyinen peili"), std::string::npos);
+    EXPECT_EQ(screen().find("Tunget taskuusi peilin"), std::string::npos);
+    EXPECT_EQ(game.state.has_mirror, 0.5f);
 }
 
 TEST_F(ToiletTest, BowlTextFollowsTheBlast) {
