@@ -420,19 +420,24 @@ void draw_branch(Canvas& canvas, Point from, float angle, float length, float th
     }
 }
 
+// A sky from `top` down to `bottom` at `depth`, brightened around a light.
+void sky(Canvas& canvas, Rgb top, Rgb bottom, float depth, Point light, Rgb glow, float strength, float spread) {
+    canvas.shade(0, 0, 320, 200, [&](float x, float y, Rgb& c, float& a) {
+        c = mix(top, bottom, smooth(0, depth, y));
+        const float d = std::hypot(x - light.x, y - light.y);
+        c = mix(c, glow, strength * std::exp(-d / spread));
+        a = 1;
+        return true;
+    });
+}
+
 // ---- The opening picture ----
 
 RgbImage draw_opening() {
     Canvas canvas;
     const Point moon{278, 70};
     // Night sky with the moon's glow.
-    canvas.shade(0, 0, 320, 200, [&](float x, float y, Rgb& c, float& a) {
-        c = mix(rgb(4, 5, 20), rgb(38, 34, 78), smooth(0, 170, y));
-        const float d = std::hypot(x - moon.x, y - moon.y);
-        c = mix(c, rgb(120, 130, 170), 0.55f * std::exp(-d / 30));
-        a = 1;
-        return true;
-    });
+    sky(canvas, rgb(4, 5, 20), rgb(38, 34, 78), 170, moon, rgb(120, 130, 170), 0.55f, 30);
     // Stars, fewer near the horizon.
     for (int i = 0; i < 260; ++i) {
         const float x = random01(i, 1, 11) * 320, y = random01(i, 2, 11) * 150;
@@ -666,13 +671,7 @@ void draw_football(Canvas& canvas, Point centre, float r) {
 RgbImage draw_ending() {
     Canvas canvas;
     const Point sun{38, 30};
-    canvas.shade(0, 0, 320, 200, [&](float x, float y, Rgb& c, float& a) {
-        c = mix(rgb(70, 130, 220), rgb(190, 220, 250), smooth(0, 120, y));
-        const float d = std::hypot(x - sun.x, y - sun.y);
-        c = mix(c, rgb(255, 250, 220), 0.7f * std::exp(-d / 22));
-        a = 1;
-        return true;
-    });
+    sky(canvas, rgb(70, 130, 220), rgb(190, 220, 250), 120, sun, rgb(255, 250, 220), 0.7f, 22);
     // The sun and its rays.
     for (int i = 0; i < 12; ++i) {
         const float angle = i * PI / 6 + 0.2f;
