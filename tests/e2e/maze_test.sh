@@ -47,6 +47,14 @@ expect_window() {
         kk_fail "$what"
     fi
 }
+# Waits up to five seconds for the screen to show exactly this.
+wait_for_window() {
+    local i
+    for ((i = 0; i < 50; i++)); do
+        [ "$(kk_screen | sed 's/ *$//')" = "$1" ] && return
+        sleep 0.1
+    done
+}
 blank_rows() { local i; for ((i = 0; i < $1; i++)); do echo; done; }
 
 start=$(printf '%s\n%s\n%s\n' "░ ░" "░@░" "░"; blank_rows 22)
@@ -62,10 +70,7 @@ bytes="$KK_DIR/step.bytes"
 sleep 0.2
 kk_keys Down
 down=$(printf '\n%s\n%s\n%s\n' "░ ░" "░@" "░░░"; blank_rows 21)
-for ((i = 0; i < 50; i++)); do
-    [ "$(kk_screen | sed 's/ *$//')" = "$down" ] && break
-    sleep 0.1
-done
+wait_for_window "$down"
 expect_window "$down" "after a step down the window did not move with the player"
 sleep 0.3
 "${KK_TMUX[@]}" pipe-pane
@@ -77,20 +82,14 @@ sleep 0.3
 expect_window "$down" "a step into the wall moved the player"
 kk_keys Right Right Right
 at_3_4=$(printf '\n%s\n%s\n%s\n' "  ░" "   @░" "  ░░░"; blank_rows 21)
-for ((i = 0; i < 50; i++)); do
-    [ "$(kk_screen | sed 's/ *$//')" = "$at_3_4" ] && break
-    sleep 0.1
-done
+wait_for_window "$at_3_4"
 sleep 0.3
 expect_window "$at_3_4" "the walk along row 3 did not end at its wall, or cells seen before stayed lit"
 
 # Up into row 2, then Esc: the game ends and leaves the maze's screen as it was.
 kk_keys Up
 at_2_4=$(printf '%s\n%s\n%s\n' "  ░░░" "  ░@" "    ░"; blank_rows 22)
-for ((i = 0; i < 50; i++)); do
-    [ "$(kk_screen | sed 's/ *$//')" = "$at_2_4" ] && break
-    sleep 0.1
-done
+wait_for_window "$at_2_4"
 expect_window "$at_2_4" "the step up did not show the window at row 2, column 4"
 kk_keys Escape
 status=$(kk_wait_exit)
