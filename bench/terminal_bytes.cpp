@@ -146,8 +146,7 @@ int main(int argc, char** argv) {
     std::printf("  hub redrawn, same cells, key typed .. %6zu bytes\n", redraw_with_key.size());
     std::printf("  hub redrawn, nothing changed ........ %6zu bytes\n", redraw_same.size());
     std::printf("  quitting (terminal back, last screen) %6zu bytes\n", last.size());
-    std::printf("  CPU time in 5 s waiting at a prompt . %6.3f s (user + system)\n",
-                cpu_after - cpu_before);
+    std::printf("  CPU time in 5 s waiting at a prompt . %6.3f s (user + system)\n", cpu_after - cpu_before);
     std::printf("  bytes written while waiting ......... %6zu bytes\n", written_while_waiting);
     std::printf("  exit status ......................... %6d\n",
                 WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));

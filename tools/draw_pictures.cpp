@@ -30,7 +30,9 @@ constexpr int SAMPLES = 3;
 constexpr float PI = 3.14159265f;
 
 Rgb rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
-Rgb mix(const Rgb& a, const Rgb& b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb mix(const Rgb& a, const Rgb& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 Rgb scale(const Rgb& a, float f) { return {a.r * f, a.g * f, a.b * f}; }
 float clamp01(float v) { return std::fmin(1.0f, std::fmax(0.0f, v)); }
 float smooth(float e0, float e1, float x) {
@@ -107,23 +109,26 @@ public:
     }
 
     void rect(float x0, float y0, float x1, float y1, Rgb colour, float alpha = 1) {
-        fill(x0, y0, x1, y1, [](float, float) { return true; }, colour, alpha);
+        fill(
+            x0, y0, x1, y1, [](float, float) { return true; }, colour, alpha);
     }
 
     void ellipse(float cx, float cy, float rx, float ry, Rgb colour, float alpha = 1) {
-        fill(cx - rx, cy - ry, cx + rx, cy + ry,
-             [&](float x, float y) {
-                 const float dx = (x - cx) / rx, dy = (y - cy) / ry;
-                 return dx * dx + dy * dy <= 1;
-             },
-             colour, alpha);
+        fill(
+            cx - rx, cy - ry, cx + rx, cy + ry,
+            [&](float x, float y) {
+                const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+                return dx * dx + dy * dy <= 1;
+            },
+            colour, alpha);
     }
     void circle(float cx, float cy, float r, Rgb colour, float alpha = 1) { ellipse(cx, cy, r, r, colour, alpha); }
 
     // A thick line with round ends.
     void capsule(Point a, Point b, float r, Rgb colour, float alpha = 1) {
-        fill(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r,
-             [&](float x, float y) { return segment_distance(x, y, a, b) <= r; }, colour, alpha);
+        fill(
+            std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r,
+            [&](float x, float y) { return segment_distance(x, y, a, b) <= r; }, colour, alpha);
     }
     void polyline(const std::vector<Point>& points, float r, Rgb colour, float alpha = 1) {
         for (std::size_t i = 1; i < points.size(); ++i) capsule(points[i - 1], points[i], r, colour, alpha);
@@ -134,7 +139,8 @@ public:
         for (const Point& p : points) {
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
-        fill(x0, y0, x1, y1, [&](float x, float y) { return inside_polygon(points, x, y); }, colour, alpha);
+        fill(
+            x0, y0, x1, y1, [&](float x, float y) { return inside_polygon(points, x, y); }, colour, alpha);
     }
 
     static float segment_distance(float x, float y, Point a, Point b) {
@@ -188,7 +194,8 @@ struct Glyph {
 };
 
 const Glyph& glyph(char letter) {
-    static const Glyph K{0, {"##...##", "##..##.", "##.##..", "####...", "###....", "####...", "##.##..", "##..##.", "##...##"}};
+    static const Glyph K{
+        0, {"##...##", "##..##.", "##.##..", "####...", "###....", "####...", "##.##..", "##..##.", "##...##"}};
     static const Glyph a{3, {".####.", "....##", ".#####", "##..##", "##..##", ".#####"}};
     static const Glyph l{0, {"##", "##", "##", "##", "##", "##", "##", "##", "##"}};
     static const Glyph v{3, {"##...##", "##...##", ".##.##.", ".##.##.", "..###..", "...#..."}};
@@ -198,15 +205,24 @@ const Glyph& glyph(char letter) {
     static const Glyph u{3, {"##..##", "##..##", "##..##", "##..##", "##..##", ".#####"}};
     static const Glyph r{3, {"##.###", "####..", "###...", "##....", "##....", "##...."}};
     switch (letter) {
-    case 'K': return K;
-    case 'a': return a;
-    case 'l': return l;
-    case 'v': return v;
-    case 'e': return e;
-    case 'n': return n;
-    case 'k': return k;
-    case 'u': return u;
-    default: return r;
+        case 'K':
+            return K;
+        case 'a':
+            return a;
+        case 'l':
+            return l;
+        case 'v':
+            return v;
+        case 'e':
+            return e;
+        case 'n':
+            return n;
+        case 'k':
+            return k;
+        case 'u':
+            return u;
+        default:
+            return r;
     }
 }
 
@@ -265,15 +281,16 @@ void draw_title(Canvas& canvas, float centre_x, float top, float cell) {
         for (const Drip& d : drips) {
             const float dx = left + (d.column + 0.5f) * cell;
             const float length = d.length;
-            best = std::fmin(best, Canvas::segment_distance(x, y, {dx, bottom - cell}, {dx, bottom + length}) -
-                                       cell * 0.2f);
+            best = std::fmin(best,
+                             Canvas::segment_distance(x, y, {dx, bottom - cell}, {dx, bottom + length}) - cell * 0.2f);
             const float bulb = std::hypot(x - dx, y - (bottom + length)) - cell * 0.36f;
             best = std::fmin(best, bulb);
         }
         return best;
     };
     canvas.shade(left - 8, top - 8, left + grid.width * cell + 8, bottom + 22, [&](float x, float y, Rgb& c, float& a) {
-        const float d = std::fmin(lettering_distance(grid, left, top, cell, x, y), std::fmax(drip_distance(x, y), 0.0f));
+        const float d =
+            std::fmin(lettering_distance(grid, left, top, cell, x, y), std::fmax(drip_distance(x, y), 0.0f));
         if (d > 6) return false;
         if (d <= 0) {
             // Bone white at the top of the letters, fresh red at their feet.
@@ -342,13 +359,14 @@ void draw_hospital(Canvas& canvas, const House& h, const Light& light, const std
             a = 1;
             return true;
         });
-        canvas.polygon({{x0 - 3 * h.s, h.Y(58)}, {x1 + 3 * h.s, h.Y(58)}, {x1 - 6 * h.s, h.Y(68)}, {x0 + 6 * h.s, h.Y(68)}},
-                       light.roof);
+        canvas.polygon(
+            {{x0 - 3 * h.s, h.Y(58)}, {x1 + 3 * h.s, h.Y(58)}, {x1 - 6 * h.s, h.Y(68)}, {x0 + 6 * h.s, h.Y(68)}},
+            light.roof);
         for (int floor = 0; floor < 3; ++floor) {
             for (int i = 0; i < 3; ++i) {
                 const float wx = x0 + (6 + i * 14) * h.s;
-                draw_window(canvas, wx, h.Y(16 + floor * 17), 7 * h.s, 9 * h.s, light, lit_of(side * 10 + i, floor), glass,
-                            i + floor * 7 + side * 31);
+                draw_window(canvas, wx, h.Y(16 + floor * 17), 7 * h.s, 9 * h.s, light, lit_of(side * 10 + i, floor),
+                            glass, i + floor * 7 + side * 31);
             }
         }
     }
@@ -396,7 +414,8 @@ void draw_fence(Canvas& canvas, float x0, float x1, float base, float height, fl
     for (float x = x0 + 2; x < x1; x += 5) {
         if (x > gate_x0 - 2 && x < gate_x1 + 2) continue;
         canvas.rect(x - 0.6f, base - height, x + 0.6f, base, iron);
-        canvas.polygon({{x - 1.6f, base - height + 0.5f}, {x + 1.6f, base - height + 0.5f}, {x, base - height - 3}}, iron);
+        canvas.polygon({{x - 1.6f, base - height + 0.5f}, {x + 1.6f, base - height + 0.5f}, {x, base - height - 3}},
+                       iron);
     }
     // Gate posts of stone, each with a ball on top.
     for (float px : {gate_x0 - 5, gate_x1}) {
@@ -469,8 +488,14 @@ RgbImage draw_opening() {
     });
     // Two bats crossing the moon.
     for (const Point& bat : {Point{262, 62}, Point{290, 80}}) {
-        canvas.polygon({{bat.x - 6, bat.y - 2}, {bat.x - 3, bat.y}, {bat.x, bat.y - 0.5f}, {bat.x + 3, bat.y},
-                        {bat.x + 6, bat.y - 2}, {bat.x + 4, bat.y + 1.5f}, {bat.x, bat.y + 1.2f}, {bat.x - 4, bat.y + 1.5f}},
+        canvas.polygon({{bat.x - 6, bat.y - 2},
+                        {bat.x - 3, bat.y},
+                        {bat.x, bat.y - 0.5f},
+                        {bat.x + 3, bat.y},
+                        {bat.x + 6, bat.y - 2},
+                        {bat.x + 4, bat.y + 1.5f},
+                        {bat.x, bat.y + 1.2f},
+                        {bat.x - 4, bat.y + 1.5f}},
                        rgb(10, 8, 14));
     }
     // A low hill the house stands on.
@@ -485,16 +510,17 @@ RgbImage draw_opening() {
     // The hospital. Most of the house sleeps; a few windows burn, one of them
     // on the fifth floor.
     const Light night{rgb(52, 56, 78), rgb(84, 90, 116), rgb(26, 26, 40), rgb(18, 20, 34), rgb(30, 30, 44), true};
-    draw_hospital(canvas, House{160, 164, 0.78f}, night,
-                  [](int i, int floor) {
-                      if (floor == 5 && i == 7) return 1.0f;
-                      if (floor == 2 && (i == 1 || i == 8)) return 0.9f;
-                      if (floor == 4 && i == 2) return 0.7f;
-                      if (floor == 1 && i == 12) return 0.8f;
-                      if (floor == 0 && i == -9) return 0.6f;
-                      return 0.0f;
-                  },
-                  rgb(26, 32, 58));
+    draw_hospital(
+        canvas, House{160, 164, 0.78f}, night,
+        [](int i, int floor) {
+            if (floor == 5 && i == 7) return 1.0f;
+            if (floor == 2 && (i == 1 || i == 8)) return 0.9f;
+            if (floor == 4 && i == 2) return 0.7f;
+            if (floor == 1 && i == 12) return 0.8f;
+            if (floor == 0 && i == -9) return 0.6f;
+            return 0.0f;
+        },
+        rgb(26, 32, 58));
     // Someone stands in the lit fifth-floor window, looking out through the bars.
     {
         const House h{160, 164, 0.78f};
@@ -551,7 +577,7 @@ struct Madman {
     float size;
     Rgb gown, skin, hair;
     Point hand_left, hand_right, foot_left, foot_right;  // relative to the hip, in units of `size`
-    int hair_style;  // 0 bald, 1 wild, 2 hat
+    int hair_style;                                      // 0 bald, 1 wild, 2 hat
     bool straitjacket = false;
     bool open_mouth = false;
     float shadow_y = 0;  // where his shadow falls when he is off the ground; 0: under his feet
@@ -578,8 +604,8 @@ void draw_madman(Canvas& canvas, const Madman& m) {
     // The gown.
     const std::vector<Point> gown{offset(m.hip, {-3.6f, -10.5f}, s), offset(m.hip, {3.6f, -10.5f}, s),
                                   offset(m.hip, {4.6f, 1.5f}, s), offset(m.hip, {-4.6f, 1.5f}, s)};
-    canvas.polygon({offset(gown[0], {-0.5f, -0.5f}, s), offset(gown[1], {0.5f, -0.5f}, s), offset(gown[2], {0.5f, 0.5f}, s),
-                    offset(gown[3], {-0.5f, 0.5f}, s)},
+    canvas.polygon({offset(gown[0], {-0.5f, -0.5f}, s), offset(gown[1], {0.5f, -0.5f}, s),
+                    offset(gown[2], {0.5f, 0.5f}, s), offset(gown[3], {-0.5f, 0.5f}, s)},
                    outline);
     canvas.shade(gown[3].x, gown[0].y, gown[2].x, gown[2].y, [&](float x, float y, Rgb& c, float& a) {
         if (!Canvas::inside_polygon(gown, x, y)) return false;
@@ -590,7 +616,8 @@ void draw_madman(Canvas& canvas, const Madman& m) {
     if (m.straitjacket) {
         // Arms bound across the chest, the straps buckled.
         canvas.capsule(offset(m.hip, {-3.5f, -6.5f}, s), offset(m.hip, {3.5f, -6.5f}, s), 1.5f * s, outline);
-        canvas.capsule(offset(m.hip, {-3.4f, -6.5f}, s), offset(m.hip, {3.4f, -6.5f}, s), 1.1f * s, scale(m.gown, 0.92f));
+        canvas.capsule(offset(m.hip, {-3.4f, -6.5f}, s), offset(m.hip, {3.4f, -6.5f}, s), 1.1f * s,
+                       scale(m.gown, 0.92f));
         canvas.rect(m.hip.x - 4.4f * s, m.hip.y - 3.6f * s, m.hip.x + 4.4f * s, m.hip.y - 2.6f * s, rgb(120, 80, 40));
         canvas.rect(m.hip.x - 0.8f * s, m.hip.y - 3.9f * s, m.hip.x + 0.8f * s, m.hip.y - 2.3f * s, rgb(200, 180, 60));
     } else {
@@ -613,14 +640,15 @@ void draw_madman(Canvas& canvas, const Madman& m) {
     if (m.open_mouth) {
         canvas.ellipse(head.x, head.y + 1.3f * s, 1.0f * s, 0.9f * s, rgb(120, 20, 30));
     } else {
-        canvas.shade(head.x - 2 * s, head.y, head.x + 2 * s, head.y + 2.4f * s, [&](float x, float y, Rgb& c, float& a) {
-            const float dx = (x - head.x) / (1.8f * s), dy = (y - head.y - 0.4f * s) / (1.6f * s);
-            const float r = dx * dx + dy * dy;
-            if (r > 1 || r < 0.55f || y < head.y + 0.5f * s) return false;
-            c = rgb(120, 20, 30);
-            a = 1;
-            return true;
-        });
+        canvas.shade(head.x - 2 * s, head.y, head.x + 2 * s, head.y + 2.4f * s,
+                     [&](float x, float y, Rgb& c, float& a) {
+                         const float dx = (x - head.x) / (1.8f * s), dy = (y - head.y - 0.4f * s) / (1.6f * s);
+                         const float r = dx * dx + dy * dy;
+                         if (r > 1 || r < 0.55f || y < head.y + 0.5f * s) return false;
+                         c = rgb(120, 20, 30);
+                         a = 1;
+                         return true;
+                     });
     }
     if (m.hair_style == 1) {
         for (int i = 0; i < 9; ++i) {
@@ -631,11 +659,15 @@ void draw_madman(Canvas& canvas, const Madman& m) {
         }
     } else if (m.hair_style == 2) {
         // A paper hat folded from the morning paper, worn crosswise.
-        canvas.polygon({{head.x - 5 * s, head.y - 2.2f * s}, {head.x + 5 * s, head.y - 2.2f * s}, {head.x + 1 * s, head.y - 7 * s},
+        canvas.polygon({{head.x - 5 * s, head.y - 2.2f * s},
+                        {head.x + 5 * s, head.y - 2.2f * s},
+                        {head.x + 1 * s, head.y - 7 * s},
                         {head.x - 1 * s, head.y - 7 * s}},
                        outline);
-        canvas.polygon({{head.x - 4.3f * s, head.y - 2.6f * s}, {head.x + 4.3f * s, head.y - 2.6f * s},
-                        {head.x + 0.7f * s, head.y - 6.4f * s}, {head.x - 0.7f * s, head.y - 6.4f * s}},
+        canvas.polygon({{head.x - 4.3f * s, head.y - 2.6f * s},
+                        {head.x + 4.3f * s, head.y - 2.6f * s},
+                        {head.x + 0.7f * s, head.y - 6.4f * s},
+                        {head.x - 0.7f * s, head.y - 6.4f * s}},
                        m.hair);
         canvas.rect(head.x - 3 * s, head.y - 4.2f * s, head.x + 3 * s, head.y - 3.8f * s, rgb(120, 120, 120));
     } else {
@@ -697,8 +729,10 @@ RgbImage draw_ending() {
         a = 1;
         return true;
     });
-    const Light day{rgb(210, 196, 170), rgb(236, 226, 204), rgb(150, 70, 50), rgb(60, 70, 90), rgb(120, 110, 100), false};
-    draw_hospital(canvas, House{160, 122, 0.62f}, day, [](int, int) { return 0.0f; }, rgb(110, 150, 200));
+    const Light day{rgb(210, 196, 170), rgb(236, 226, 204), rgb(150, 70, 50),
+                    rgb(60, 70, 90),    rgb(120, 110, 100), false};
+    draw_hospital(
+        canvas, House{160, 122, 0.62f}, day, [](int, int) { return 0.0f; }, rgb(110, 150, 200));
     // The lawn of the yard, mown in stripes.
     canvas.shade(0, 120, 320, 200, [&](float x, float y, Rgb& c, float& a) {
         const bool stripe = int(std::floor((x - 160) * 0.8f / (y - 100) + 40)) % 2 == 0;
@@ -726,17 +760,43 @@ RgbImage draw_ending() {
     const Rgb skin = rgb(246, 200, 160);
     const Rgb gown = rgb(236, 240, 250);
     // The goalkeeper in his paper hat, arms wide.
-    draw_madman(canvas, {{275, 157}, 1.3f, rgb(210, 226, 250), skin, rgb(240, 240, 230), {-9, -14}, {9, -14}, {-4, 11}, {4, 11}, 2});
+    draw_madman(
+        canvas,
+        {{275, 157}, 1.3f, rgb(210, 226, 250), skin, rgb(240, 240, 230), {-9, -14}, {9, -14}, {-4, 11}, {4, 11}, 2});
     // One jumps for joy.
-    draw_madman(canvas, {{212, 146}, 1.45f, gown, rgb(226, 170, 130), rgb(40, 30, 20), {-5, -22}, {5, -22}, {-4, 8}, {4, 9}, 1,
-                         false, true, 178});
+    draw_madman(canvas, {{212, 146},
+                         1.45f,
+                         gown,
+                         rgb(226, 170, 130),
+                         rgb(40, 30, 20),
+                         {-5, -22},
+                         {5, -22},
+                         {-4, 8},
+                         {4, 9},
+                         1,
+                         false,
+                         true,
+                         178});
     // One runs along in his straitjacket.
-    draw_madman(canvas, {{92, 164}, 1.5f, rgb(250, 246, 232), skin, rgb(60, 40, 30), {0, 0}, {0, 0}, {-7, 10}, {6, 10}, 0, true, true});
+    draw_madman(
+        canvas,
+        {{92, 164}, 1.5f, rgb(250, 246, 232), skin, rgb(60, 40, 30), {0, 0}, {0, 0}, {-7, 10}, {6, 10}, 0, true, true});
     // One cheers from the side in a hat of his own.
-    draw_madman(canvas, {{36, 172}, 1.35f, rgb(220, 236, 220), skin, rgb(230, 220, 120), {-7, -21}, {7, -21}, {-3, 11}, {3, 11}, 2,
-                         false, true});
+    draw_madman(canvas, {{36, 172},
+                         1.35f,
+                         rgb(220, 236, 220),
+                         skin,
+                         rgb(230, 220, 120),
+                         {-7, -21},
+                         {7, -21},
+                         {-3, 11},
+                         {3, 11},
+                         2,
+                         false,
+                         true});
     // The one who kicked: leg high, arms flung out.
-    const Madman kicker{{150, 166}, 1.6f, gown, skin, rgb(200, 110, 40), {-8, -4}, {6, -14}, {-2, 12}, {9, 5}, 1, false, true};
+    const Madman kicker{{150, 166}, 1.6f, gown,  skin, rgb(200, 110, 40), {-8, -4}, {6, -14}, {-2, 12},
+                        {9, 5},     1,    false, true};
     draw_madman(canvas, kicker);
     // The new ball on its way to the goal, the air still whistling behind it.
     const Point foot = offset(kicker.hip, kicker.foot_right, kicker.size);

@@ -17,9 +17,10 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: picture_png to-png BASE FILE.png [ZOOM]\n"
-               "       picture_png from-png [--dither] FILE.png BASE\n",
-               stderr);
+    std::fputs(
+        "usage: picture_png to-png BASE FILE.png [ZOOM]\n"
+        "       picture_png from-png [--dither] FILE.png BASE\n",
+        stderr);
     return 2;
 }
 

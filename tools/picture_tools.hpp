@@ -43,7 +43,9 @@ struct Picture {
 
 inline std::uint8_t to_6bit(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v * 63.0f), 0L, 63L)); }
 inline float from_6bit(std::uint8_t v) { return (v & 0x3F) / 63.0f; }
-inline std::uint8_t to_8bit_from_6bit(std::uint8_t v) { return static_cast<std::uint8_t>(((v & 0x3F) * 255 + 31) / 63); }
+inline std::uint8_t to_8bit_from_6bit(std::uint8_t v) {
+    return static_cast<std::uint8_t>(((v & 0x3F) * 255 + 31) / 63);
+}
 
 // Scales any image to 320 x 200 by averaging the source area under each pixel.
 inline RgbImage fit_to_frame(const RgbImage& source) {
@@ -273,7 +275,8 @@ inline void write_png(const std::string& path, const Picture& picture, int zoom 
     std::vector<std::uint8_t> pixels(FRAME_BYTES * zoom * zoom);
     for (int y = 0; y < FRAME_HEIGHT * zoom; ++y) {
         for (int x = 0; x < FRAME_WIDTH * zoom; ++x) {
-            pixels[std::size_t(y) * FRAME_WIDTH * zoom + x] = picture.frame[std::size_t(y / zoom) * FRAME_WIDTH + x / zoom];
+            pixels[std::size_t(y) * FRAME_WIDTH * zoom + x] =
+                picture.frame[std::size_t(y / zoom) * FRAME_WIDTH + x / zoom];
         }
     }
     png_image png{};
@@ -303,7 +306,8 @@ inline Picture read_picture(const std::string& base) {
     Picture picture;
     std::ifstream palette(base + ".pal", std::ios::binary);
     if (!palette) throw std::runtime_error(base + ".pal: File not found");
-    if (auto error = read_palette(palette, picture.palette)) throw std::runtime_error(base + ".pal: " + std::string(*error));
+    if (auto error = read_palette(palette, picture.palette))
+        throw std::runtime_error(base + ".pal: " + std::string(*error));
     std::ifstream image(base + ".kuv", std::ios::binary);
     if (!image) throw std::runtime_error(base + ".kuv: File not found");
     if (auto error = load_image(image, picture.frame)) throw std::runtime_error(base + ".kuv: " + std::string(*error));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <regex>
+#include <utility>
 
 #include "platform/code_page.hpp"
 
@@ -66,6 +67,7 @@ Console::Console(Device& device) : device_(device) {}
 // ---- Screen output ----
 
 void Console::clear_screen() {
+    device_.text_cleared();
     for (auto& row : screen_.cells) row.fill(Cell{' ', static_cast<std::uint8_t>(colour_)});
     screen_.cursor_row = 1;
     screen_.cursor_column = 1;
@@ -76,6 +78,11 @@ void Console::set_color(int colour) { colour_ = colour & 15; }
 void Console::scroll_up() {
     std::move(screen_.cells.begin() + 1, screen_.cells.end(), screen_.cells.begin());
     screen_.cells.back().fill(Cell{' ', static_cast<std::uint8_t>(colour_)});
+}
+
+void Console::write(std::string_view utf8) {
+    device_.text_written(utf8, colour_);
+    for (char code : utf8_to_cp437(utf8)) put_character(static_cast<std::uint8_t>(code));
 }
 
 void Console::new_line() {
@@ -95,14 +102,15 @@ void Console::put_character(std::uint8_t code) {
     ++screen_.cursor_column;
 }
 
-void Console::print_text(std::string_view text) {
-    for (char code : utf8_to_cp437(text)) put_character(static_cast<std::uint8_t>(code));
-}
+void Console::print_text(std::string_view text) { write(text); }
 
 void Console::print_line(std::string_view text) {
-    print_text(text);
+    write(text);
+    device_.text_line_ended();
     new_line();
 }
+
+void Console::print_code(std::uint8_t code) { write(cp437_to_utf8(std::string(1, static_cast<char>(code)))); }
 
 void Console::print_number(double value) {
     char digits[32];
@@ -118,15 +126,15 @@ void Console::print_heading(std::string_view title, int colour, int count) {
     set_color(colour);
     const std::size_t indent = std::min(title.find_first_not_of(' '), title.size());
     std::string underline(indent, ' ');
-    print_text(underline);
-    for (int i = 0; i < count; ++i) put_character(HALF_BLOCK);
-    new_line();
+    for (int i = 0; i < count; ++i) underline += static_cast<char>(HALF_BLOCK);
+    print_line(cp437_to_utf8(underline));
     set_color(7);
 }
 
 void Console::locate(int row, int column) {
     screen_.cursor_row = std::clamp(row, 1, SCREEN_ROWS);
     screen_.cursor_column = std::clamp(column, 1, SCREEN_COLUMNS);
+    device_.text_located(screen_.cursor_row, screen_.cursor_column);
 }
 
 std::uint8_t Console::char_at(int row, int column) const { return screen_.at(row, column).character; }
@@ -145,15 +153,16 @@ void Console::present() {
 void Console::drain_device() {
     KeyEvent event;
     while (device_.poll_event(event)) {
-        if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0};
+        if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0, {}};
         if (event.kind != KeyEvent::Kind::NoCharacter) queue_.push_back(event);
     }
 }
 
-KeyEvent Console::next_event() {
+KeyEvent Console::next_event(Wait wait) {
     present();
+    device_.waiting(wait);
     KeyEvent event = device_.next_event();
-    if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0};
+    if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0, {}};
     return event;
 }
 
@@ -167,14 +176,14 @@ bool Console::take_queued(KeyEvent& key) {
 
 void Console::wait_key() {
     drain_device();
-    KeyEvent event = next_event();
+    KeyEvent event = next_event(Wait::Pause);
     if (event.kind != KeyEvent::Kind::NoCharacter) queue_.push_back(event);
 }
 
 std::string Console::wait_any_key() {
     KeyEvent key;
     while (!take_queued(key)) {
-        KeyEvent event = next_event();
+        KeyEvent event = next_event(Wait::Key);
         if (event.kind != KeyEvent::Kind::NoCharacter) queue_.push_back(event);
     }
     return key_text(key);
@@ -195,7 +204,7 @@ std::string Console::read_line() {
     for (;;) {
         KeyEvent key;
         if (!take_queued(key)) {
-            key = next_event();
+            key = next_event(Wait::Line);
             if (key.kind == KeyEvent::Kind::NoCharacter) continue;
         }
         if (key.kind != KeyEvent::Kind::Character) continue;
@@ -265,7 +274,7 @@ void Console::sleep(double seconds) {
 
 // ---- Error stop ----
 
-void Console::error_stop(std::string_view message, std::string_view place) {
+void Console::error_stop(std::string_view message, std::string_view place, std::string note) {
     if (graphics_mode_) leave_graphics_mode();
     set_color(7);
     if (screen_.cursor_column != 1) new_line();
@@ -280,7 +289,7 @@ void Console::error_stop(std::string_view message, std::string_view place) {
         wait_any_key();
     } catch (const ProgramEnd&) {
     }
-    throw ProgramEnd{1};
+    throw ProgramEnd{1, std::move(note)};
 }
 
 // ---- Graphics ----

@@ -17,6 +17,9 @@ namespace kalvenkuru {
 // but the error stop and the end of input can come from anywhere.
 struct ProgramEnd {
     int status = 0;
+    // For the player after the game has given the terminal back: why it
+    // stopped, when the screen could not say it all (empty when it could).
+    std::string note;
 };
 
 // The longest answer line the editor takes; further keys are refused.
@@ -34,6 +37,8 @@ public:
     void print_line(std::string_view text = {});
     void print_number(double value);
     void print_heading(std::string_view title, int colour, int count);
+    // Prints a code-page-437 code as it is, such as one read back with char_at.
+    void print_code(std::uint8_t code);
     void locate(int row, int column);
     std::uint8_t char_at(int row, int column) const;
 
@@ -53,7 +58,8 @@ public:
     void sleep(double seconds);
 
     // Stops the program in an orderly way after a file error no one handles.
-    [[noreturn]] void error_stop(std::string_view message, std::string_view place);
+    // `note` goes with the program's end for the player (see ProgramEnd).
+    [[noreturn]] void error_stop(std::string_view message, std::string_view place, std::string note = {});
 
     // VGA mode 13h for the full-screen pictures.
     void enter_graphics_mode();
@@ -72,7 +78,8 @@ private:
     void new_line();
     void scroll_up();
     void drain_device();
-    KeyEvent next_event();
+    void write(std::string_view utf8);
+    KeyEvent next_event(Wait wait);
     bool take_queued(KeyEvent& key);
     std::string read_line();
 

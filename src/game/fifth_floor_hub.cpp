@@ -1,8 +1,8 @@
 #include "game/fifth_floor_hub.hpp"
 
 #include "game/room.hpp"
-#include "graphics/picture.hpp"
 #include "game/screens.hpp"
+#include "graphics/picture.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -30,9 +30,9 @@ Outcome hub_pass(Game& game) {
     console.print_line("···");
     console.set_color(7);
     console.print_heading("Minne tahdot mennä?", 9, 19);
-    for (const char* line : {" 1) Toiletti", " 2) Lepohuone", " 3) Hissi", " 4) Siivouskomero", " 5) Kuulusteluhuone",
-                             " 6) Hullun huone #1", " 7) Hullun huone #2 (sinun huoneesi)", " 8) Vartijan koppi",
-                             " 9) *MENU*"})
+    for (const char* line :
+         {" 1) Toiletti", " 2) Lepohuone", " 3) Hissi", " 4) Siivouskomero", " 5) Kuulusteluhuone",
+          " 6) Hullun huone #1", " 7) Hullun huone #2 (sinun huoneesi)", " 8) Vartijan koppi", " 9) *MENU*"})
         console.print_line(line);
     console.set_color(2);
     const std::string answer = console.ask(" >");
@@ -44,7 +44,7 @@ Outcome hub_pass(Game& game) {
         {"8", Location::GuardBooth},
     };
     for (const auto& [choice, location] : DOORS) {
-        if (answer == choice && game.has_location(location)) return location;
+        if (answer == choice) return location;
     }
     if (answer == "7") console.print_line("Ovi on lukossa, eikä sinulla muutenkaan ole halua palata sinne.");
     if (answer == "9") return GameMenu(game);
@@ -60,7 +60,7 @@ Location FifthFloorHub(Game& game) {
 Location start_up(Game& game) {
     game.console.clear_screen();
     if (!game.random_fraction) game.random_fraction = clock_seeded_random(game.console.clock());
-    show_picture(game.console, "vansu");
+    show_picture(game.console, game.files, "vansu");
     show_story(game);
     show_help(game);
     return Location::FifthFloorHub;

@@ -8,7 +8,8 @@ Outcome GameMenu(Game& game) {
     Console& console = game.console;
     console.clear_screen();
     console.print_heading("Menu", 1, 4);
-    for (const char* line : {" 1) Save", " 2) Load", " 3) Ohje", " 4) Tarina", " 5) Inventaario", " 6) QUIT (suositellaan)"})
+    for (const char* line :
+         {" 1) Save", " 2) Load", " 3) Ohje", " 4) Tarina", " 5) Inventaario", " 6) QUIT (suositellaan)"})
         console.print_line(line);
     const std::string answer = console.ask(">>> ");
     if (answer == "1") return save_game(game);

@@ -23,7 +23,6 @@ enum class Location {
     WitchCave,
     BottomlessWell,
     WellBottom,
-    Cafe,
     ExcaliburCave,
     Dungeon,
     TunnelMouth,

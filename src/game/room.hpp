@@ -49,7 +49,7 @@ Action help_action(Game& game);       // "o"
 Action inventory_action(Game& game);  // "i"
 Action give_action(Game& game);       // "a", where nothing can be given
 Action read_action(Game& game);       // "l"
-Action go_to(Location location);       // "p" and the like
+Action go_to(Location location);      // "p" and the like
 
 // "k": asks what to use and on what, runs combine_step, then the room's rules.
 Action use_action(Game& game, std::string what_prompt, std::string on_prompt, std::function<Outcome()> rules);

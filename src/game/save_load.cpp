@@ -46,17 +46,17 @@ Outcome resume_at_floor(Game& game) {
 }
 
 Outcome save_game(Game& game) {
-    return file_screen(game,
-                       {"TALLENNUSMEKANISMINPOIKANEN", 27, "SHAVE GAME NIMI (ei päätteitä): ",
-                        "Sheivaus suoritettu...<PAINA NAPPIA>"},
-                       [&](const std::string& name) { return write_save_file(name, game.state); });
+    return file_screen(
+        game,
+        {"TALLENNUSMEKANISMINPOIKANEN", 27, "SHAVE GAME NIMI (ei päätteitä): ", "Sheivaus suoritettu...<PAINA NAPPIA>"},
+        [&](const std::string& name) { return write_save_file(game.files, name, game.state); });
 }
 
 Outcome load_game(Game& game) {
-    return file_screen(game,
-                       {"LATAUSMEKANISMINPOIKANEN", 24, "LOAD GAME NIMI (ei päätteitä): ",
-                        "Loudaus suoritettu...<PAINA NAPPIA>"},
-                       [&](const std::string& name) { return read_save_file(name, game.state); });
+    return file_screen(
+        game,
+        {"LATAUSMEKANISMINPOIKANEN", 24, "LOAD GAME NIMI (ei päätteitä): ", "Loudaus suoritettu...<PAINA NAPPIA>"},
+        [&](const std::string& name) { return read_save_file(game.files, name, game.state); });
 }
 
 }  // namespace kalvenkuru

@@ -21,8 +21,7 @@ inline constexpr std::uint16_t FRAME_SEGMENT = 0xA000;
 // Loads the data into the frame buffer at the header's offset. A file whose
 // data does not lie wholly inside the frame buffer is not a picture: the frame
 // is then left as it was and the error message returned.
-[[nodiscard]] std::optional<std::string_view> load_image(std::istream& in,
-                                                         std::span<std::uint8_t, FRAME_BYTES> frame);
+[[nodiscard]] std::optional<std::string_view> load_image(std::istream& in, std::span<std::uint8_t, FRAME_BYTES> frame);
 
 // Writes the whole frame buffer as an image file.
 void write_image(std::ostream& out, std::span<const std::uint8_t, FRAME_BYTES> frame);

@@ -1,33 +1,68 @@
 #include "graphics/picture.hpp"
 
-#include <fstream>
+#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "graphics/image_file.hpp"
 #include "graphics/palette_file.hpp"
 #include "graphics/picture_errors.hpp"
-#include "graphics/picture_lookup.hpp"
 
 namespace kalvenkuru {
 namespace {
 
-// Opens a picture file or stops, telling a missing file from one that is
-// there but cannot be read.
-std::ifstream open_picture_file(Console& console, const std::filesystem::path& folder, const std::string& name) {
-    const std::filesystem::path path = folder / name;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::error_code error;
-        console.error_stop(std::filesystem::exists(path, error) ? FILE_ACCESS_ERROR : FILE_NOT_FOUND, name);
+// A palette is text of 768 numbers; no real one comes near this.
+constexpr std::size_t PALETTE_READ_LIMIT = 16 << 20;
+constexpr std::size_t IMAGE_READ_LIMIT = IMAGE_HEADER_BYTES + 0xFFFF;
+
+std::string path_in(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string joined(const std::vector<std::string>& folders) {
+    std::string text;
+    for (const std::string& folder : folders) {
+        if (!text.empty()) text += ", ";
+        text += folder.empty() ? "the current folder" : folder;
     }
-    return file;
+    return text;
+}
+
+// Reads a picture file whole or stops, telling a missing file from one that
+// is there but cannot be read.
+std::istringstream read_picture_file(Console& console, Files& files, const std::string& folder, const std::string& name,
+                                     std::size_t limit, const std::vector<std::string>& searched) {
+    std::vector<std::uint8_t> bytes;
+    if (auto error = files.read(path_in(folder, name), limit, bytes)) {
+        const bool missing = *error == FileError::NotFound || *error == FileError::PathNotFound;
+        console.error_stop(missing ? FILE_NOT_FOUND : FILE_ACCESS_ERROR, name,
+                           missing ? "the picture files were looked for in: " + joined(searched) : "");
+    }
+    return std::istringstream(std::string(bytes.begin(), bytes.end()), std::ios::binary);
 }
 
 }  // namespace
 
-void show_picture(Console& console, std::string_view base) {
-    const std::filesystem::path folder = find_picture_folder(base, picture_folders());
+std::string_view picture_description(std::string_view base) {
+    if (base == "vansu")
+        return "[Kuva: sairaala yöllä rautaisen aidan takana, ikkunoissa valoa; taivaalla nimi Kalvenkuru.]";
+    if (base == "vansu2") return "[Kuva: sairaalan piha päivällä; hullut pelaavat pihalla uudella jalkapallollaan.]";
+    return "[Kuva]";
+}
+
+std::string find_picture_folder(Files& files, std::string_view base, const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders) {
+        if (files.is_file(path_in(folder, std::string(base) + ".pal")) ||
+            files.is_file(path_in(folder, std::string(base) + ".kuv"))) {
+            return folder;
+        }
+    }
+    return {};
+}
+
+void show_picture(Console& console, Files& files, std::string_view base) {
+    const std::vector<std::string> folders = files.data_folders();
+    const std::string folder = find_picture_folder(files, base, folders);
     const std::string palette_name = std::string(base) + ".pal";
     const std::string image_name = std::string(base) + ".kuv";
 
@@ -39,15 +74,16 @@ void show_picture(Console& console, std::string_view base) {
 
     Palette palette{};
     {
-        std::ifstream file = open_picture_file(console, folder, palette_name);
+        std::istringstream file = read_picture_file(console, files, folder, palette_name, PALETTE_READ_LIMIT, folders);
         if (auto error = read_palette(file, palette)) console.error_stop(*error, palette_name);
     }
     {
-        std::ifstream file = open_picture_file(console, folder, image_name);
+        std::istringstream file = read_picture_file(console, files, folder, image_name, IMAGE_READ_LIMIT, folders);
         if (auto error = load_image(file, vga.frame)) console.error_stop(*error, image_name);
     }
     for (std::size_t i = 0; i < DAC_VALUES; ++i) vga.dac[i] = palette[i] & 0x3F;
 
+    console.device().picture_described(picture_description(base));
     console.wait_any_key();
     console.leave_graphics_mode();
 }

@@ -4,7 +4,7 @@
 
 namespace kalvenkuru {
 
-// The code of every location the game has; nullptr for one it lacks.
+// The code of every location of the game; nullptr for End.
 LocationFunction find_location(Location location);
 
 }  // namespace kalvenkuru

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace kalvenkuru {
 
@@ -35,7 +36,7 @@ struct TextScreen {
 inline constexpr int FRAME_WIDTH = 320;
 inline constexpr int FRAME_HEIGHT = 200;
 inline constexpr std::size_t FRAME_BYTES = FRAME_WIDTH * FRAME_HEIGHT;  // 64,000
-inline constexpr std::size_t DAC_VALUES = 256 * 3;                       // 768
+inline constexpr std::size_t DAC_VALUES = 256 * 3;                      // 768
 
 // The VGA side: a 320 x 200 frame buffer of colour numbers and the 256 colour
 // registers of three 6-bit intensities each.
@@ -47,10 +48,10 @@ struct GraphicsScreen {
 // A key-down event as the keyboard reports it.
 struct KeyEvent {
     enum class Kind {
-        Character,  // an ordinary key: code is its code-page-437 code (Enter 13, Esc 27, Backspace 8)
-        Extended,   // a key without a character code: code is its PC scan code (arrows, F-keys, ...)
-        NoCharacter,// a key that types nothing, such as Shift pressed alone
-        InputEnded, // no more keys will ever come (end of input, hang-up, a signal to stop)
+        Character,    // an ordinary key: code is its code-page-437 code (Enter 13, Esc 27, Backspace 8)
+        Extended,     // a key without a character code: code is its PC scan code (arrows, F-keys, ...)
+        NoCharacter,  // a key that types nothing, such as Shift pressed alone
+        InputEnded,   // no more keys will ever come (end of input, hang-up, a signal to stop)
     };
     Kind kind = Kind::InputEnded;
     std::uint8_t code = 0;
@@ -78,6 +79,13 @@ inline constexpr std::uint8_t F1 = 0x3B;  // F1..F10 are 0x3B..0x44
 inline constexpr std::uint8_t F11 = 0x85;
 inline constexpr std::uint8_t F12 = 0x86;
 }  // namespace scan
+
+// What the game is about to wait for, told to the device just before it waits.
+enum class Wait {
+    Line,   // a prompt: keys until Enter
+    Pause,  // the pause after an action: the next key ends it and stays pending
+    Key,    // a screen shown until a key is pressed, or one key such as a keypad digit or an arrow
+};
 
 class Device {
 public:
@@ -109,6 +117,22 @@ public:
     virtual void set_graphics_mode() = 0;
     virtual void set_text_mode() = 0;
     virtual void present_graphics(const GraphicsScreen& screen) = 0;
+
+    // The text as the game writes it, in order, as it happens. A face that
+    // speaks in lines rather than showing the screen lives on these; faces that
+    // show the screen ignore them. Rows and columns count from 1.
+    virtual void text_cleared() {}
+    // The cursor was placed: what follows is written at a chosen place on the
+    // screen, not where the text had got to.
+    virtual void text_located(int /*row*/, int /*column*/) {}
+    // Text in one colour (0 is black on black: written but not seen).
+    virtual void text_written(std::string_view /*utf8*/, int /*colour*/) {}
+    virtual void text_line_ended() {}
+    // Just before next_event: what kind of answer the game waits for.
+    virtual void waiting(Wait /*wait*/) {}
+    // What the picture about to be shown depicts, in words, for faces that
+    // cannot show it.
+    virtual void picture_described(std::string_view /*utf8*/) {}
 };
 
 inline constexpr double TICKS_PER_SECOND = 18.2;

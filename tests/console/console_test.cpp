@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/headless/headless_device.hpp"
+#include "support/headless_device.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -32,24 +32,25 @@ TEST_P(AskLines, AcceptsOrRejectsTheLine) {
     EXPECT_EQ(console.ask("> "), c.answer);
     std::string all = screen_text(console.screen());
     int redo = 0;
-    for (auto at = all.find("Redo from start"); at != std::string::npos; at = all.find("Redo from start", at + 1)) ++redo;
+    for (auto at = all.find("Redo from start"); at != std::string::npos; at = all.find("Redo from start", at + 1))
+        ++redo;
     EXPECT_EQ(redo, c.redo_count);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, AskLines,
-    ::testing::Values(AskCase{"  k  \r", "k", 0},                // blanks around are removed
-                      AskCase{"K\r", "K", 0},                    // case is kept
-                      AskCase{"käsi\r", "käsi", 0},              // ä is code 132 and back
-                      AskCase{"\r", "", 0},                      // empty line
-                      AskCase{"kä\bsi\r", "ksi", 0},             // Backspace takes back the last letter
-                      AskCase{"\b\bk\r", "k", 0},                // Backspace on an empty line does nothing
-                      AskCase{"käsi, seinä\rseinä\r", "seinä", 1},  // a comma rejects the line
-                      AskCase{"\"a, b\"\r", "a, b", 0},          // a quoted field may hold a comma
-                      AskCase{"  \"a b\"  \r", "a b", 0},        // blanks after the closing quote are fine
-                      AskCase{"\"a\"b\rc\r", "c", 1},            // text after the closing quote rejects
-                      AskCase{"\"open\r", "open", 0},            // an unclosed quote runs to the end
-                      AskCase{",\r,\rx\r", "x", 2}));
+INSTANTIATE_TEST_SUITE_P(Answers, AskLines,
+                         ::testing::Values(AskCase{"  k  \r", "k", 0},     // blanks around are removed
+                                           AskCase{"K\r", "K", 0},         // case is kept
+                                           AskCase{"käsi\r", "käsi", 0},   // ä is code 132 and back
+                                           AskCase{"\r", "", 0},           // empty line
+                                           AskCase{"kä\bsi\r", "ksi", 0},  // Backspace takes back the last letter
+                                           AskCase{"\b\bk\r", "k", 0},     // Backspace on an empty line does nothing
+                                           AskCase{"käsi, seinä\rseinä\r", "seinä", 1},  // a comma rejects the line
+                                           AskCase{"\"a, b\"\r", "a, b", 0},  // a quoted field may hold a comma
+                                           AskCase{"  \"a b\"  \r", "a b",
+                                                   0},                      // blanks after the closing quote are fine
+                                           AskCase{"\"a\"b\rc\r", "c", 1},  // text after the closing quote rejects
+                                           AskCase{"\"open\r", "open", 0},  // an unclosed quote runs to the end
+                                           AskCase{",\r,\rx\r", "x", 2}));
 
 TEST_F(ConsoleTest, AskShowsPromptAndEchoInCurrentColour) {
     console.set_color(2);
@@ -220,7 +221,7 @@ TEST_F(ConsoleTest, WaitKeyIsNotEndedByKeysAlreadyWaiting) {
 
 TEST_F(ConsoleTest, WaitAnyKeyTakesTheKey) {
     device.type("x");
-    console.wait_key();  // x is now waiting in the queue
+    console.wait_key();                      // x is now waiting in the queue
     EXPECT_EQ(console.wait_any_key(), "x");  // returns at once, takes it
     EXPECT_EQ(console.poll_key(), "");
     device.type("y");

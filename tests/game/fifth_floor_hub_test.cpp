@@ -1,10 +1,10 @@
 #include "game/fifth_floor_hub.hpp"
-#include "game/screens.hpp"
 
 #include <cctype>
 #include <filesystem>
 
 #include "game/game_fixture.hpp"
+#include "game/screens.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -72,9 +72,9 @@ TEST_P(HubChoices, AnswerLeadsToItsRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Doors, HubChoices,
                          ::testing::Values(Choice{"1\r", Location::Toilet}, Choice{"  1  \r", Location::Toilet},
-                                           Choice{"01\r1\r", Location::Toilet},   // 01 is unknown
-                                           Choice{"1.\r \r1\r", Location::Toilet},
-                                           Choice{"2\r", Location::RestRoom}, Choice{" 3 \r", Location::ElevatorHall},
+                                           Choice{"01\r1\r", Location::Toilet},  // 01 is unknown
+                                           Choice{"1.\r \r1\r", Location::Toilet}, Choice{"2\r", Location::RestRoom},
+                                           Choice{" 3 \r", Location::ElevatorHall},
                                            Choice{"03\r3\r", Location::ElevatorHall},  // 03 and 3. are unknown
                                            Choice{"3.\r3\r", Location::ElevatorHall},
                                            Choice{"4\r", Location::CleaningCloset},
@@ -101,11 +101,9 @@ TEST_F(HubTest, MenuWithUnknownAnswerReturnsToTheHubAfterAKey) {
 }
 
 TEST_F(HubTest, StartUpShowsThePictureStoryAndHelpThenTheHub) {
-    const auto here = std::filesystem::current_path();
-    std::filesystem::current_path(KALVENKURU_SOURCE_DIR "/data");
+    add_shipped_pictures();
     device.type("p").type("a").type("b");
     Location next = start_up(game);
-    std::filesystem::current_path(here);
     ASSERT_EQ(device.graphics_shown().size(), 1u);  // the opening picture, until the first key
     EXPECT_EQ(device.mode_switches().back(), HeadlessDevice::Mode::Text);
     EXPECT_EQ(next, Location::FifthFloorHub);

@@ -5,21 +5,18 @@
 #include "game/game_fixture.hpp"
 #include "game/screens.hpp"
 #include "state/save_file.hpp"
-#include "support/temp_dir.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
 
-class GameMenuTest : public GameTest {
-protected:
-    TempDir dir;
-};
+using GameMenuTest = GameTest;
 
 TEST_F(GameMenuTest, ShowsItsChoices) {
     device.type("x\r");
     EXPECT_EQ(GameMenu(game), std::nullopt);
-    EXPECT_EQ(screen_text(console.screen()),
-              "Menu\n▀▀▀▀\n 1) Save\n 2) Load\n 3) Ohje\n 4) Tarina\n 5) Inventaario\n 6) QUIT (suositellaan)\n>>> x\n");
+    EXPECT_EQ(
+        screen_text(console.screen()),
+        "Menu\n▀▀▀▀\n 1) Save\n 2) Load\n 3) Ohje\n 4) Tarina\n 5) Inventaario\n 6) QUIT (suositellaan)\n>>> x\n");
 }
 
 TEST_F(GameMenuTest, QuitEndsAtOnce) {
@@ -71,7 +68,7 @@ TEST_F(GameMenuTest, SaveWritesTheFileAndResumesAtTheHub) {
     EXPECT_EQ(row(7), "SHAVE GAME NIMI (ei päätteitä): tallennus");
     EXPECT_EQ(row(8), "Sheivaus suoritettu...<PAINA NAPPIA>");
     GameState saved;
-    ASSERT_EQ(read_save_file("tallennus", saved), std::nullopt);
+    ASSERT_EQ(read_save_file(files, "tallennus", saved), std::nullopt);
     EXPECT_EQ(saved.has_nail, 1);
     EXPECT_EQ(saved.floor, 5);
     EXPECT_EQ(console.poll_key(), "");  // the key was taken
@@ -81,7 +78,7 @@ TEST_F(GameMenuTest, LoadReplacesTheSlotsAndGoesToTheSavedFloor) {
     GameState saved;
     saved.floor = 1;
     saved.has_excalibur = 1;
-    ASSERT_EQ(write_save_file("kellari", saved), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "kellari", saved), std::nullopt);
     game.state.has_nail = 1;
     game.state.use_what = "käsi";
     device.type("9\r2\rkellari\r").type(" ");
@@ -93,7 +90,7 @@ TEST_F(GameMenuTest, LoadReplacesTheSlotsAndGoesToTheSavedFloor) {
 }
 
 TEST_F(GameMenuTest, LoadOfAFileWithoutAFloorStaysAtThisHubAfterItsWait) {
-    std::ofstream("ilman", std::ios::binary) << std::string(100, '\0');
+    files.files["ilman"] = std::vector<std::uint8_t>(100, 0);
     game.state.has_nail = 1;
     device.type("9\r2\rilman\r").type("a").type("b");
     play(Location::FifthFloorHub);
@@ -111,7 +108,7 @@ TEST_F(GameMenuTest, LoadingAMissingNameChangesNothingAndCreatesNoFile) {
     EXPECT_EQ(row(4), "File not found");
     EXPECT_EQ(row(5), "");
     EXPECT_EQ(game.state.has_nail, 1);
-    EXPECT_FALSE(std::filesystem::exists("eiole"));
+    EXPECT_FALSE(files.is_file("eiole"));
     EXPECT_EQ(console.poll_key(), "");
 }
 
@@ -127,7 +124,7 @@ TEST_F(GameMenuTest, NameWithACommaIsTypedAgain) {
     device.type("9\r1\ra,b\rc\r").type(" ");
     EXPECT_EQ(FifthFloorHub(game), Location::FifthFloorHub);
     EXPECT_EQ(row(4), "Redo from start");
-    EXPECT_TRUE(std::filesystem::exists("c"));
+    EXPECT_TRUE(files.is_file("c"));
 }
 
 }  // namespace

@@ -1,25 +1,20 @@
 // The whole game on the headless device with its virtual clock: one playthrough
 // from the first key after start-up to the winning ending, and short games from
 // a loaded save to each of the other ways the program ends.
-#include <filesystem>
 
 #include "game/fifth_floor_hub.hpp"
 #include "game/game_fixture.hpp"
 #include "locations/finale/maze_route.hpp"
 #include "locations/finale/screen_checks.hpp"
 #include "state/save_file.hpp"
-#include "support/temp_dir.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
 
 class PlaythroughTest : public GameTest {
 protected:
-    // The game runs in a directory of its own, with the two pictures beside it.
-    PlaythroughTest() {
-        for (const char* name : {"vansu.pal", "vansu.kuv", "vansu2.pal", "vansu2.kuv"})
-            std::filesystem::copy_file(std::filesystem::path(KALVENKURU_SOURCE_DIR) / "data" / name, dir.path() / name);
-    }
+    // The game has the two pictures beside it.
+    PlaythroughTest() { add_shipped_pictures(); }
 
     void walk(const std::string& directions) {
         for (char d : directions) device.press(arrow(d));
@@ -35,11 +30,9 @@ protected:
 
     // The game goes on from a save made at the fifth-floor hub's menu.
     void load_at_fifth_floor(const GameState& saved) {
-        ASSERT_EQ(write_save_file("tallennus", saved), std::nullopt);
+        ASSERT_EQ(write_save_file(files, "tallennus", saved), std::nullopt);
         device.type("9\r2\rtallennus\r").type(" ");
     }
-
-    TempDir dir;
 };
 
 TEST_F(PlaythroughTest, FromTheFirstKeyToTheMirror) {

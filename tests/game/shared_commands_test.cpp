@@ -13,7 +13,8 @@ using SharedCommandsTest = GameTest;
 
 TEST_F(SharedCommandsTest, InventoryListsExactlyTheHeldItemsInOrder) {
     list_inventory(game);
-    EXPECT_EQ(screen_text(console.screen()), "Tavarat jotka omistat :\n" + std::string("▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀") + "\n");
+    EXPECT_EQ(screen_text(console.screen()),
+              "Tavarat jotka omistat :\n" + std::string("▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀") + "\n");
 
     game.state.has_excalibur = 1;
     game.state.has_nail = 1;
@@ -113,8 +114,10 @@ TEST_F(SharedCommandsTest, GuideIsReadByItsFullNameOrByTheShortOneWhenHeld) {
         const char* typed;
         float has_guide;
         bool shown;
-    } cases[] = {{"aikakoneen rakennusopas\r", 0, true}, {"rakennusopas\r", 0, false},
-                 {"rakennusopas\r", 1, true},            {"opas\r", 1, false}};
+    } cases[] = {{"aikakoneen rakennusopas\r", 0, true},
+                 {"rakennusopas\r", 0, false},
+                 {"rakennusopas\r", 1, true},
+                 {"opas\r", 1, false}};
     for (const auto& c : cases) {
         console.clear_screen();
         game.state.has_guide = c.has_guide;

@@ -3,24 +3,26 @@
 #include "graphics/picture.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "graphics/image_file.hpp"
 #include "graphics/palette_file.hpp"
-#include "graphics/picture_lookup.hpp"
-#include "platform/headless/headless_device.hpp"
-#include "support/temp_dir.hpp"
+#include "platform/posix/posix_files.hpp"
+#include "support/headless_device.hpp"
+#include "support/memory_files.hpp"
 
 namespace kalvenkuru {
 namespace {
+
+using testing::MemoryFiles;
 
 using Bytes = std::vector<std::uint8_t>;
 using Mode = HeadlessDevice::Mode;
@@ -47,9 +49,12 @@ std::array<std::uint8_t, DAC_VALUES> expected_dac(const std::vector<int>& values
 Bytes image_file(std::uint8_t mark, std::uint16_t segment, std::uint16_t offset, std::uint16_t length,
                  std::size_t data_bytes) {
     Bytes bytes{mark,
-                static_cast<std::uint8_t>(segment & 0xFF), static_cast<std::uint8_t>(segment >> 8),
-                static_cast<std::uint8_t>(offset & 0xFF),  static_cast<std::uint8_t>(offset >> 8),
-                static_cast<std::uint8_t>(length & 0xFF),  static_cast<std::uint8_t>(length >> 8)};
+                static_cast<std::uint8_t>(segment & 0xFF),
+                static_cast<std::uint8_t>(segment >> 8),
+                static_cast<std::uint8_t>(offset & 0xFF),
+                static_cast<std::uint8_t>(offset >> 8),
+                static_cast<std::uint8_t>(length & 0xFF),
+                static_cast<std::uint8_t>(length >> 8)};
     for (std::size_t i = 0; i < data_bytes; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 7 + 3));
     return bytes;
 }
@@ -63,22 +68,31 @@ std::array<std::uint8_t, FRAME_BYTES> expected_frame(std::size_t offset = 0, std
     return frame;
 }
 
-void write_file(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
-void write_file(const std::string& name, const Bytes& bytes) {
+void write_real_file(const std::string& name, const std::string& text) {
+    std::ofstream(name, std::ios::binary) << text;
+}
+void write_real_file(const std::string& name, const Bytes& bytes) {
     std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 class PictureTest : public ::testing::Test {
 protected:
-    testing::TempDir dir;  // the current directory while the test runs
+    testing::MemoryFiles files;
     HeadlessDevice device;
     Console console{device};
+    std::string note;  // what the error stop leaves for after the game
+
+    void write_file(const std::string& name, const std::string& text) {
+        files.files[name].assign(text.begin(), text.end());
+    }
+    void write_file(const std::string& name, const Bytes& bytes) { files.files[name] = bytes; }
 
     // Shows the picture "kuva"; the error stop's status, or nullopt when it returned.
-    std::optional<int> show(std::string_view base = "kuva") {
+    std::optional<int> show(std::string_view base = "kuva", Files* from = nullptr) {
         try {
-            show_picture(console, base);
+            show_picture(console, from ? *from : files, base);
         } catch (const ProgramEnd& end) {
+            note = end.note;
             return end.status;
         }
         return std::nullopt;
@@ -117,27 +131,48 @@ std::vector<FormatCase> format_cases() {
         {"OutOfRangeValuesKeepTheirLowSixBits", wide_text, good_image(), nullptr, wide},
         {"OneValueShort", join(palette_values(767), ","), good_image(), "Input past end of file in kuva.pal", {}},
         {"EmptyPalette", "", good_image(), "Input past end of file in kuva.pal", {}},
-        {"EndOfFileMarkEndsTheText", join(palette_values(700), ",") + "\x1a" + join(palette_values(68), ","),
-         good_image(), "Input past end of file in kuva.pal", {}},
-        {"WordInsteadOfNumber", "12,34,punainen," + join(palette_values(765), ","), good_image(),
-         "Type mismatch in kuva.pal", {}},
-        {"DigitsRunningIntoLetters", "12,34x," + join(palette_values(766), ","), good_image(),
-         "Type mismatch in kuva.pal", {}},
+        {"EndOfFileMarkEndsTheText",
+         join(palette_values(700), ",") + "\x1a" + join(palette_values(68), ","),
+         good_image(),
+         "Input past end of file in kuva.pal",
+         {}},
+        {"WordInsteadOfNumber",
+         "12,34,punainen," + join(palette_values(765), ","),
+         good_image(),
+         "Type mismatch in kuva.pal",
+         {}},
+        {"DigitsRunningIntoLetters",
+         "12,34x," + join(palette_values(766), ","),
+         good_image(),
+         "Type mismatch in kuva.pal",
+         {}},
         {"DecimalPoint", "12.5," + join(palette_values(767), ","), good_image(), "Type mismatch in kuva.pal", {}},
         {"FirstByteNotTheMark", join(values, ","), image_file(0x00, 0xA000, 0, 64000, 64000), nullptr, values},
         {"DataAfterTheImageIgnored", join(values, ","), image_file(0xFD, 0xA000, 0, 64000, 64100), nullptr, values},
         {"ImageAtAnOffset", join(values, ","), image_file(0xFD, 0xA000, 100, 63900, 63900), nullptr, values, 100,
          63900},
-        {"ImageCutShortByOneByte", join(values, ","), image_file(0xFD, 0xA000, 0, 64000, 63999),
-         "Bad file mode in kuva.kuv", {}},
+        {"ImageCutShortByOneByte",
+         join(values, ","),
+         image_file(0xFD, 0xA000, 0, 64000, 63999),
+         "Bad file mode in kuva.kuv",
+         {}},
         {"HeaderOnlyInPart", join(values, ","), Bytes{0xFD, 0x00, 0xA0, 0x00}, "Bad file mode in kuva.kuv", {}},
         {"EmptyImageFile", join(values, ","), Bytes{}, "Bad file mode in kuva.kuv", {}},
-        {"TextScreenSegment", join(values, ","), image_file(0xFD, 0xB800, 0, 4000, 4000), "Bad file mode in kuva.kuv",
+        {"TextScreenSegment",
+         join(values, ","),
+         image_file(0xFD, 0xB800, 0, 4000, 4000),
+         "Bad file mode in kuva.kuv",
          {}},
-        {"RunsPastTheFrameByOneByte", join(values, ","), image_file(0xFD, 0xA000, 1, 64000, 64000),
-         "Bad file mode in kuva.kuv", {}},
-        {"LongerThanTheFrame", join(values, ","), image_file(0xFD, 0xA000, 0, 65535, 65535),
-         "Bad file mode in kuva.kuv", {}},
+        {"RunsPastTheFrameByOneByte",
+         join(values, ","),
+         image_file(0xFD, 0xA000, 1, 64000, 64000),
+         "Bad file mode in kuva.kuv",
+         {}},
+        {"LongerThanTheFrame",
+         join(values, ","),
+         image_file(0xFD, 0xA000, 0, 65535, 65535),
+         "Bad file mode in kuva.kuv",
+         {}},
     };
 }
 
@@ -170,12 +205,23 @@ INSTANTIATE_TEST_SUITE_P(Files, PictureFormatTest, ::testing::ValuesIn(format_ca
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PictureTest, MissingFilesStopWithFileNotFound) {
+    files.folders = {"", "/opt/peli"};
     EXPECT_EQ(show("puuttuva"), 1);
     EXPECT_EQ(screen(), "File not found in puuttuva.pal\nHit any key to return to system\n");
+    // The player learns after the game where the pictures were looked for.
+    EXPECT_EQ(note, "the picture files were looked for in: the current folder, /opt/peli");
 
     write_file("kuva.pal", join(palette_values(), ","));
     EXPECT_EQ(show("kuva"), 1);
     EXPECT_EQ(screen(), "File not found in kuva.kuv\nHit any key to return to system\n");
+}
+
+TEST_F(PictureTest, AFileThatCannotBeReadStopsWithAnAccessError) {
+    files.unreadable.insert("kuva.pal");  // a folder of that name, say
+    write_file("kuva.kuv", good_image());
+    EXPECT_EQ(show(), 1);
+    EXPECT_EQ(screen(), "Path/File access error in kuva.pal\nHit any key to return to system\n");
+    EXPECT_EQ(note, "");
 }
 
 // ---- The order of the steps ----
@@ -226,35 +272,27 @@ TEST_F(PictureTest, KeyIsTakenAndTheTextScreenIsClearedAfterwards) {
 
 // ---- Where the files are found ----
 
-TEST_F(PictureTest, FilesAreLookedForHereThenBesideTheProgramThenInTheDataFolders) {
-    const auto folders = picture_folders();
-    const auto program_folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{{}, program_folder,
-                                                           program_folder.parent_path() / "share/kalvenkuru",
-                                                           KALVENKURU_DATA_DIR}));
-
-    const std::filesystem::path here{}, beside = dir.path() / "beside", installed = dir.path() / "installed";
-    std::filesystem::create_directories(beside);
-    std::filesystem::create_directories(installed);
-    const std::vector<std::filesystem::path> order{here, beside, installed};
-    EXPECT_EQ(find_picture_folder("kuva", order), here);  // nowhere: the error names the file here
-    write_file((installed / "kuva.pal").string(), "");
-    write_file((installed / "kuva.kuv").string(), "");
-    EXPECT_EQ(find_picture_folder("kuva", order), installed);
-    write_file((beside / "kuva.kuv").string(), "");
-    EXPECT_EQ(find_picture_folder("kuva", order), beside);  // one file is enough: a picture is not mixed
+TEST_F(PictureTest, TheFirstFolderHoldingEitherFileIsUsed) {
+    const std::vector<std::string> order{"", "beside", "installed"};
+    EXPECT_EQ(find_picture_folder(files, "kuva", order), "");  // nowhere: the error names the file here
+    write_file("installed/kuva.pal", "");
+    write_file("installed/kuva.kuv", "");
+    EXPECT_EQ(find_picture_folder(files, "kuva", order), "installed");
+    write_file("beside/kuva.kuv", "");
+    EXPECT_EQ(find_picture_folder(files, "kuva", order), "beside");  // one file is enough: a picture is not mixed
     write_file("kuva.pal", "");
-    EXPECT_EQ(find_picture_folder("kuva", order), here);
+    EXPECT_EQ(find_picture_folder(files, "kuva", order), "");
 }
 
 TEST_F(PictureTest, PictureBesideTheProgramIsShownFromAnyDirectory) {
     // The test program's own folder stands in for the game's.
+    PosixFiles disk("/nonexistent");
     const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::string base = "kuva-" + std::to_string(::getpid());
-    write_file((beside / (base + ".pal")).string(), join(palette_values(), ","));
-    write_file((beside / (base + ".kuv")).string(), good_image());
+    write_real_file((beside / (base + ".pal")).string(), join(palette_values(), ","));
+    write_real_file((beside / (base + ".kuv")).string(), good_image());
     device.type("x");
-    const auto stopped = show(base);
+    const auto stopped = show(base, &disk);
     std::filesystem::remove(beside / (base + ".pal"));
     std::filesystem::remove(beside / (base + ".kuv"));
     ASSERT_EQ(stopped, std::nullopt) << screen();

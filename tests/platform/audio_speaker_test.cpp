@@ -32,7 +32,8 @@
 #include "locations/fifth_floor/elevator_keypad.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/audio/speaker_format.hpp"
-#include "platform/headless/headless_device.hpp"
+#include "support/headless_device.hpp"
+#include "support/memory_files.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -207,9 +208,10 @@ void use_disk_driver(const std::string& file) {
     RealTimeDevice device(pace);
     device.type(keys);
     Console console(device);
-    Game game{console, GameState{}, [] { return 0.0; }, {}};
+    testing::MemoryFiles files;
+    Game game{console, files, GameState{}, [] { return 0.0; }, {}};
     game.state.floor = 5;
-    const Outcome went = elevator_keypad(game);
+    const Outcome went = keypad_screen(game);
     std::this_thread::sleep_for(300ms);  // the silence after the last tone reaches the file
 
     std::ofstream times(times_file);
@@ -281,7 +283,10 @@ TEST_F(SpeakerOnDisk, DigitsTypedAtAPlayersPaceSoundWholeTonesWithSilenceBetween
 // takes over the speaker from the old one at once. The letter and Esc among
 // the digits make no sound.
 TEST_F(SpeakerOnDisk, DigitsTypedAheadTakeOverOneAnotherAndTheLastSoundsWhole) {
-    const auto samples = record("13k\x1b" "96", 0ms, Location::BasementHub);
+    const auto samples = record(
+        "13k\x1b"
+        "96",
+        0ms, Location::BasementHub);
     ASSERT_FALSE(samples.empty());
     EXPECT_TRUE(only_square_wave_levels(samples));
 
@@ -327,9 +332,10 @@ class SpeakerWithoutSound : public SpeakerProcess, public ::testing::WithParamIn
     RealTimeDevice device;
     device.type("1396");
     Console console(device);
-    Game game{console, GameState{}, [] { return 0.0; }, {}};
+    testing::MemoryFiles files;
+    Game game{console, files, GameState{}, [] { return 0.0; }, {}};
     game.state.floor = 5;
-    const Outcome went = elevator_keypad(game);
+    const Outcome went = keypad_screen(game);
     int answered = 0;
     for (const auto& sounded : device.sounded()) answered += sounded.by_speaker;
     for (int i = 0; i < 1000; ++i) answered += speaker_tone(170, 3);
@@ -352,16 +358,16 @@ TEST_P(SpeakerWithoutSound, GameGoesOnSilentlyAndNothingIsTriedAgain) {
     EXPECT_FALSE(std::filesystem::exists(scratch("tried_again.raw")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, SpeakerWithoutSound,
-    ::testing::Values(NoSound{"UnknownDriver", {{"SDL_AUDIODRIVER", "no-such-driver"}}},
-                      // The sound library loads but names no device, and says so on stderr.
-                      NoSound{"SoundLibraryWithoutDevice",
-                              {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CONFIG_PATH", "@/empty.conf"}}},
-                      // A remote login: the sound server is not there.
-                      NoSound{"NoSoundServer",
-                              {{"SDL_AUDIODRIVER", "pulseaudio"}, {"PULSE_SERVER", "unix:@/no-server"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, SpeakerWithoutSound,
+                         ::testing::Values(NoSound{"UnknownDriver", {{"SDL_AUDIODRIVER", "no-such-driver"}}},
+                                           // The sound library loads but names no device, and says so on stderr.
+                                           NoSound{"SoundLibraryWithoutDevice",
+                                                   {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CONFIG_PATH", "@/empty.conf"}}},
+                                           // A remote login: the sound server is not there.
+                                           NoSound{"NoSoundServer",
+                                                   {{"SDL_AUDIODRIVER", "pulseaudio"},
+                                                    {"PULSE_SERVER", "unix:@/no-server"}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kalvenkuru

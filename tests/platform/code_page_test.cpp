@@ -10,7 +10,9 @@ TEST(CodePage, EveryCodeRoundTripsThroughUnicode) {
         const char32_t shown = cp437_to_unicode(static_cast<std::uint8_t>(code));
         const auto back = unicode_to_cp437(shown);
         ASSERT_TRUE(back.has_value()) << code;
-        if (code != 32) EXPECT_EQ(*back, code) << code;
+        if (code != 32) {
+            EXPECT_EQ(*back, code) << code;
+        }
     }
 }
 
@@ -20,9 +22,7 @@ TEST(CodePage, GameLettersHaveTheirPcCodes) {
     EXPECT_EQ(cp437_to_utf8("\x84\x94\xFA\xDF"), "äö·▀");
 }
 
-TEST(CodePage, CharactersWithoutACodeAreLeftOut) {
-    EXPECT_EQ(utf8_to_cp437("a€b😀c"), "abc");
-}
+TEST(CodePage, CharactersWithoutACodeAreLeftOut) { EXPECT_EQ(utf8_to_cp437("a€b😀c"), "abc"); }
 
 TEST(CodePage, MalformedUtf8DoesNotOverrun) {
     EXPECT_EQ(utf8_to_cp437(std::string("a\xC3", 2)), "a");

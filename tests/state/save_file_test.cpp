@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/posix/posix_files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace kalvenkuru::testing {
@@ -32,6 +33,7 @@ std::vector<unsigned char> at(const std::vector<unsigned char>& bytes, std::size
 class SaveFileTest : public ::testing::Test {
 protected:
     TempDir dir;
+    PosixFiles files{""};
     GameState state;
 };
 
@@ -40,7 +42,7 @@ TEST_F(SaveFileTest, NewFileHoldsEachSlotAtTheStartOfItsRecord) {
     state.floor = 5;
     state.madman_coin_flag = 0.5f;
     state.use_what = "teippi";
-    ASSERT_EQ(write_save_file("peli", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "peli", state), std::nullopt);
     const auto bytes = bytes_of("peli");
     ASSERT_EQ(bytes.size(), 4100u);
     EXPECT_EQ(at(bytes, 0), (std::vector<unsigned char>{0x00, 0x00, 0x80, 0x3F}));
@@ -52,11 +54,11 @@ TEST_F(SaveFileTest, NewFileHoldsEachSlotAtTheStartOfItsRecord) {
 TEST_F(SaveFileTest, EverySlotRoundTripsAndTheAnswersAreNotSaved) {
     for (int n = 1; n <= SLOT_COUNT; ++n) state.*SLOTS[n - 1] = static_cast<float>(n);
     state.use_what = "a";
-    ASSERT_EQ(write_save_file("kaikki", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "kaikki", state), std::nullopt);
     GameState loaded;
     loaded.use_what = "b";
     loaded.use_on = "c";
-    ASSERT_EQ(read_save_file("kaikki", loaded), std::nullopt);
+    ASSERT_EQ(read_save_file(files, "kaikki", loaded), std::nullopt);
     for (int n = 1; n <= SLOT_COUNT; ++n) EXPECT_EQ(loaded.*SLOTS[n - 1], static_cast<float>(n)) << n;
     EXPECT_EQ(loaded.use_what, "b");
     EXPECT_EQ(loaded.use_on, "c");
@@ -67,8 +69,8 @@ TEST_F(SaveFileTest, LongerFileKeepsItsLengthAndOtherBytes) {
     write_bytes("vanha", old);
     ASSERT_EQ(::chmod("vanha", 0640), 0);
     state.floor = 1;
-    ASSERT_EQ(write_save_file("vanha", state), std::nullopt);
-    ASSERT_EQ(write_save_file("vanha", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "vanha", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "vanha", state), std::nullopt);
     const auto bytes = bytes_of("vanha");
     ASSERT_EQ(bytes.size(), 5000u);
     EXPECT_EQ(at(bytes, 3328), (std::vector<unsigned char>{0x00, 0x00, 0x80, 0x3F}));
@@ -77,7 +79,7 @@ TEST_F(SaveFileTest, LongerFileKeepsItsLengthAndOtherBytes) {
             ASSERT_EQ(bytes[i], 0xEE) << i;
         }
     }
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat("vanha", &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
@@ -86,33 +88,50 @@ TEST_F(SaveFileTest, LongerFileKeepsItsLengthAndOtherBytes) {
 // every other copy of it.
 TEST_F(SaveFileTest, EachNamedSlotHasItsOwnRecord) {
     const std::pair<int, float GameState::*> records[] = {
-        {1, &GameState::cafe_looted},           {2, &GameState::has_clock},
-        {3, &GameState::well_clock_gone},       {4, &GameState::device_clock_connected},
-        {5, &GameState::device_battery_connected}, {6, &GameState::device_coin_paid},
-        {7, &GameState::has_tape},              {8, &GameState::has_fertilizer},
-        {9, &GameState::has_sledgehammer},      {10, &GameState::has_acid},
-        {11, &GameState::dungeon_lock_open},    {12, &GameState::secret_passage_found},
-        {13, &GameState::has_guide},            {14, &GameState::doll_beheaded},
-        {15, &GameState::has_doll_head},        {16, &GameState::has_doll_torso},
-        {17, &GameState::witch_rewarded},       {18, &GameState::has_doll},
-        {19, &GameState::has_nail},             {20, &GameState::has_battery},
-        {21, &GameState::has_truncheon},        {22, &GameState::has_cigarette},
-        {23, &GameState::has_excalibur},        {24, &GameState::cigarette_given},
-        {25, &GameState::has_key_card},         {26, &GameState::elevator_unlocked},
-        {27, &GameState::floor},                {28, &GameState::has_mirror},
-        {29, &GameState::has_toilet_paper},     {30, &GameState::has_bomb},
-        {31, &GameState::toilet_bombed},        {32, &GameState::has_gold_coin},
+        {1, &GameState::cafe_looted},
+        {2, &GameState::has_clock},
+        {3, &GameState::well_clock_gone},
+        {4, &GameState::device_clock_connected},
+        {5, &GameState::device_battery_connected},
+        {6, &GameState::device_coin_paid},
+        {7, &GameState::has_tape},
+        {8, &GameState::has_fertilizer},
+        {9, &GameState::has_sledgehammer},
+        {10, &GameState::has_acid},
+        {11, &GameState::dungeon_lock_open},
+        {12, &GameState::secret_passage_found},
+        {13, &GameState::has_guide},
+        {14, &GameState::doll_beheaded},
+        {15, &GameState::has_doll_head},
+        {16, &GameState::has_doll_torso},
+        {17, &GameState::witch_rewarded},
+        {18, &GameState::has_doll},
+        {19, &GameState::has_nail},
+        {20, &GameState::has_battery},
+        {21, &GameState::has_truncheon},
+        {22, &GameState::has_cigarette},
+        {23, &GameState::has_excalibur},
+        {24, &GameState::cigarette_given},
+        {25, &GameState::has_key_card},
+        {26, &GameState::elevator_unlocked},
+        {27, &GameState::floor},
+        {28, &GameState::has_mirror},
+        {29, &GameState::has_toilet_paper},
+        {30, &GameState::has_bomb},
+        {31, &GameState::toilet_bombed},
+        {32, &GameState::has_gold_coin},
         {33, &GameState::madman_coin_flag},
     };
     for (const auto& [record, slot] : records) {
         GameState one;
         one.*slot = 1;
-        ASSERT_EQ(write_save_file("yksi", one), std::nullopt);
+        ASSERT_EQ(write_save_file(files, "yksi", one), std::nullopt);
         const auto bytes = bytes_of("yksi");
         for (int n = 1; n <= SLOT_COUNT; ++n) {
             const std::vector<unsigned char> expected =
                 n == record ? std::vector<unsigned char>{0x00, 0x00, 0x80, 0x3F} : std::vector<unsigned char>(4, 0);
-            EXPECT_EQ(at(bytes, static_cast<std::size_t>(n - 1) * 128), expected) << "slot " << record << ", record " << n;
+            EXPECT_EQ(at(bytes, static_cast<std::size_t>(n - 1) * 128), expected)
+                << "slot " << record << ", record " << n;
         }
     }
 }
@@ -121,11 +140,11 @@ TEST_F(SaveFileTest, EachNamedSlotHasItsOwnRecord) {
 // takes the old file's place, so the old save stays whole until then.
 TEST_F(SaveFileTest, SaveReplacesTheOldFileInsteadOfWritingIntoIt) {
     state.has_nail = 1;
-    ASSERT_EQ(write_save_file("peli", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "peli", state), std::nullopt);
     std::ifstream old("peli", std::ios::binary);  // still reads the file as it was
     state.has_nail = 0;
     state.has_mirror = 1;
-    ASSERT_EQ(write_save_file("peli", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "peli", state), std::nullopt);
     const std::vector<unsigned char> before{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
     ASSERT_EQ(before.size(), 4100u);
     EXPECT_EQ(at(before, 18 * 128), (std::vector<unsigned char>{0x00, 0x00, 0x80, 0x3F}));
@@ -137,7 +156,7 @@ TEST_F(SaveFileTest, SaveReplacesTheOldFileInsteadOfWritingIntoIt) {
 
 TEST_F(SaveFileTest, ShortFileGrowsToTheSaveLengthKeepingItsBytes) {
     write_bytes("lyhyt", std::vector<unsigned char>(300, 0x11));
-    ASSERT_EQ(write_save_file("lyhyt", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "lyhyt", state), std::nullopt);
     const auto bytes = bytes_of("lyhyt");
     ASSERT_EQ(bytes.size(), 4100u);
     EXPECT_EQ(bytes[200], 0x11);
@@ -146,7 +165,7 @@ TEST_F(SaveFileTest, ShortFileGrowsToTheSaveLengthKeepingItsBytes) {
 }
 
 TEST_F(SaveFileTest, SaveLeavesNoTemporaryFileBehind) {
-    ASSERT_EQ(write_save_file("yksi", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "yksi", state), std::nullopt);
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path().filename(), "yksi");
@@ -159,7 +178,7 @@ TEST_F(SaveFileTest, SaveThroughALinkWritesTheFileItPointsAt) {
     write_bytes("oikea", {});
     std::filesystem::create_symlink("oikea", "linkki");
     state.floor = 3;
-    ASSERT_EQ(write_save_file("linkki", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "linkki", state), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_symlink("linkki"));
     EXPECT_EQ(bytes_of("oikea").size(), 4100u);
 }
@@ -170,7 +189,7 @@ TEST_F(SaveFileTest, ShortFileLoadsWithZerosBeyondItsEnd) {
     write_bytes("katkaistu", bytes);
     state.floor = 5;
     state.has_nail = 1;
-    ASSERT_EQ(read_save_file("katkaistu", state), std::nullopt);
+    ASSERT_EQ(read_save_file(files, "katkaistu", state), std::nullopt);
     EXPECT_EQ(state.cafe_looted, 1);
     EXPECT_EQ(state.floor, 0);
     EXPECT_EQ(state.has_nail, 0);
@@ -178,14 +197,14 @@ TEST_F(SaveFileTest, ShortFileLoadsWithZerosBeyondItsEnd) {
 
 TEST_F(SaveFileTest, ValueCutByTheEndIsCompletedWithZeros) {
     write_bytes("puolikas", {0x00, 0x00, 0x80});  // three bytes of 1.0
-    ASSERT_EQ(read_save_file("puolikas", state), std::nullopt);
+    ASSERT_EQ(read_save_file(files, "puolikas", state), std::nullopt);
     EXPECT_EQ(state.cafe_looted, std::bit_cast<float>(std::uint32_t{0x00800000}));
 }
 
 TEST_F(SaveFileTest, EmptyFileLoadsAsANewGame) {
     write_bytes("tyhja", {});
     state.has_nail = 1;
-    ASSERT_EQ(read_save_file("tyhja", state), std::nullopt);
+    ASSERT_EQ(read_save_file(files, "tyhja", state), std::nullopt);
     EXPECT_EQ(state.has_nail, 0);
 }
 
@@ -203,7 +222,7 @@ TEST_P(SaveFileFailures, ReportTheConsolesWordsAndChangeNothing) {
     write_bytes("lukittu", std::vector<unsigned char>(4100, 0));
     ::chmod("lukittu", 0444);
     state.has_nail = 1;
-    auto result = f.save ? write_save_file(f.name, state) : read_save_file(f.name, state);
+    auto result = f.save ? write_save_file(files, f.name, state) : read_save_file(files, f.name, state);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(*result, f.words);
     EXPECT_EQ(state.has_nail, 1);
@@ -212,8 +231,7 @@ TEST_P(SaveFileFailures, ReportTheConsolesWordsAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SaveFileFailures,
-    ::testing::Values(Failure{"puuttuva", false, "File not found"},
-                      Failure{"ei/ole/olemassa", false, "Path not found"},
+    ::testing::Values(Failure{"puuttuva", false, "File not found"}, Failure{"ei/ole/olemassa", false, "Path not found"},
                       Failure{"ei/ole/olemassa", true, "Path not found"},
                       Failure{"kansio", true, "Path/File access error"},
                       Failure{"kansio", false, "Path/File access error"},
@@ -227,10 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveFileTest, ReadOnlyFileCanStillBeLoaded) {
     state.has_mirror = 1;
-    ASSERT_EQ(write_save_file("suojattu", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "suojattu", state), std::nullopt);
     ::chmod("suojattu", 0444);
     GameState loaded;
-    ASSERT_EQ(read_save_file("suojattu", loaded), std::nullopt);
+    ASSERT_EQ(read_save_file(files, "suojattu", loaded), std::nullopt);
     EXPECT_EQ(loaded.has_mirror, 1);
 }
 
@@ -242,18 +260,18 @@ TEST_F(SaveFileTest, FullDiskIsReportedAndTheOldSaveSurvives) {
         ~Unmount() { (void)std::system("umount pieni"); }
     } unmount;
     state.has_nail = 1;
-    ASSERT_EQ(write_save_file("pieni/peli", state), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "pieni/peli", state), std::nullopt);
     {
         std::ofstream filler("pieni/tayte", std::ios::binary);
         const std::vector<char> block(4096, 'x');
         for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), block.size());
     }
     state.has_nail = 0;
-    auto result = write_save_file("pieni/peli", state);
+    auto result = write_save_file(files, "pieni/peli", state);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(*result, "Disk full");
     GameState loaded;
-    ASSERT_EQ(read_save_file("pieni/peli", loaded), std::nullopt);
+    ASSERT_EQ(read_save_file(files, "pieni/peli", loaded), std::nullopt);
     EXPECT_EQ(loaded.has_nail, 1);
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator("pieni")) entries += entry.is_regular_file();

@@ -11,17 +11,12 @@ Location WitchCave(Game& game);
 // The edge of the well, and its bottom, which is left only by climbing out.
 Location BottomlessWell(Game& game);
 Location WellBottom(Game& game);
-// The café's one question. Returns nothing after a robbery attempt or an
-// answer other than yes or no: the corridor then finishes its pass with the
-// café's last text on the screen.
-Outcome cafe(Game& game);
-// The café entered on its own: as from the corridor, then back to it.
-Location Cafe(Game& game);
+// The café's one question, asked from the corridor. Returns nothing after a
+// robbery attempt or an answer other than yes or no: the corridor then
+// finishes its pass with the café's last text on the screen.
+Outcome cafe_question(Game& game);
 Location ExcaliburCave(Game& game);
 Location Dungeon(Game& game);
 Location TunnelMouth(Game& game);
-
-// The basement's location of that name, or nullptr.
-LocationFunction basement_location(Location location);
 
 }  // namespace kalvenkuru

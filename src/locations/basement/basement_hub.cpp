@@ -33,10 +33,10 @@ Outcome hub_pass(Game& game) {
     if (answer == "1") return Location::WitchCave;
     if (answer == "2") return Location::BottomlessWell;
     // The café, the keypad and the menu may hand control back to this pass.
-    if (answer == "3") return cafe(game);
+    if (answer == "3") return cafe_question(game);
     if (answer == "4") return Location::Dungeon;
     if (answer == "5") return Location::ExcaliburCave;
-    if (answer == "6") return elevator_keypad(game);
+    if (answer == "6") return keypad_screen(game);
     if (answer == "7") return GameMenu(game);
     return std::nullopt;
 }

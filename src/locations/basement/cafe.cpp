@@ -21,7 +21,7 @@ constexpr Weapon WEAPONS[] = {
 
 }  // namespace
 
-Outcome cafe(Game& game) {
+Outcome cafe_question(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
 
@@ -70,13 +70,6 @@ Outcome cafe(Game& game) {
     }
     // After a robbery attempt or any other answer the corridor takes over again.
     return std::nullopt;
-}
-
-Location Cafe(Game& game) {
-    if (Outcome next = cafe(game)) return *next;
-    // What the corridor does when the café hands control back to it.
-    game.console.wait_key();
-    return Location::BasementHub;
 }
 
 }  // namespace kalvenkuru

@@ -62,7 +62,7 @@ std::string next_digit(Console& console) {
 
 }  // namespace
 
-Outcome elevator_keypad(Game& game) {
+Outcome keypad_screen(Game& game) {
     Console& console = game.console;
     const GameState& s = game.state;
     console.clear_screen();
@@ -99,7 +99,7 @@ Outcome elevator_keypad(Game& game) {
 Location ElevatorKeypad(Game& game) {
     // Entered as a location only from the fifth-floor hall, where every code
     // names the corridor to go to; should none be named, the fifth floor it is.
-    return elevator_keypad(game).value_or(Location::FifthFloorHub);
+    return keypad_screen(game).value_or(Location::FifthFloorHub);
 }
 
 }  // namespace kalvenkuru

@@ -9,7 +9,7 @@ namespace kalvenkuru {
 // Takes four digits. Returns the location to go to, or nothing for a wrong
 // code in the basement: the corridor that opened the keypad then finishes its
 // pass with the keypad still on the screen.
-Outcome elevator_keypad(Game& game);
+Outcome keypad_screen(Game& game);
 
 // The keypad as a location of its own (from the elevator hall).
 Location ElevatorKeypad(Game& game);

@@ -15,7 +15,4 @@ Location MadmanRoom(Game& game);
 Location GuardBooth(Game& game);
 Location OwnCell(Game& game);
 
-// The fifth floor's location of that name, or nullptr.
-LocationFunction fifth_floor_location(Location location);
-
 }  // namespace kalvenkuru

@@ -27,12 +27,13 @@ Location Toilet(Game& game) {
     };
 
     auto examine = [&]() -> Outcome {
-        const std::string answer = examine_list(game, "Tutkit huonetta ja toteat :", 27,
-                                                {{"1) WC-paperirulla", s.has_toilet_paper == 0},
-                                                 {"2) Törkyinen peili (heijastavia kohtiakin löytyy)", s.has_mirror == 0},
-                                                 {"3) Pönttö"},
-                                                 {"4) Seinä"}},
-                                                "Mitä haluat tutkia lähemmin ", true);
+        const std::string answer =
+            examine_list(game, "Tutkit huonetta ja toteat :", 27,
+                         {{"1) WC-paperirulla", s.has_toilet_paper == 0},
+                          {"2) Törkyinen peili (heijastavia kohtiakin löytyy)", s.has_mirror == 0},
+                          {"3) Pönttö"},
+                          {"4) Seinä"}},
+                         "Mitä haluat tutkia lähemmin ", true);
         if (answer == "1" && s.has_toilet_paper == 0) {
             console.print_line("Sullot taskuusi paperirullan.");
             s.has_toilet_paper = 1;
@@ -50,7 +51,8 @@ Location Toilet(Game& game) {
     };
 
     auto use_rules = [&]() -> Outcome {
-        if (s.use_what == "käsi" && s.use_on == "pönttö") console.print_line("Upotat kätesi paskaan, muttet löydä mitään.");
+        if (s.use_what == "käsi" && s.use_on == "pönttö")
+            console.print_line("Upotat kätesi paskaan, muttet löydä mitään.");
         if (s.use_what == "pommi" && s.use_on == "pönttö" && s.has_bomb == 1) {
             console.print_line("Tunget räjähteen pönttöön ja vedät nupista. Pummm.");
             s.toilet_bombed = 1;

@@ -14,7 +14,7 @@ Location MirrorEnding(Game& game) {
         "miälissään, koska heillä on nyt uusi jalkapallo.");
     console.wait_any_key();
     // The picture ends on the cleared text screen, which the game leaves behind.
-    show_picture(console, "vansu2");
+    show_picture(console, game.files, "vansu2");
     return Location::End;
 }
 

@@ -15,7 +15,4 @@ Location TimeTravel(Game& game);
 Location MirrorEnding(Game& game);
 Location FailureEnding(Game& game);
 
-// The finale's location of that name, or nullptr.
-LocationFunction finale_location(Location location);
-
 }  // namespace kalvenkuru

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "locations/finale/finale.hpp"
-#include "platform/code_page.hpp"
 
 namespace kalvenkuru {
 
@@ -62,8 +61,8 @@ Location TunnelMaze(Game& game) {
         console.set_color(7);
         for (const auto& [dr, dc] : NEIGHBOURS) {
             console.locate(row + dr, column + dc);
-            console.print_line(
-                cp437_to_utf8(std::string(1, static_cast<char>(console.char_at(row + dr, column + dc)))));
+            console.print_code(console.char_at(row + dr, column + dc));
+            console.print_line();
         }
         console.locate(row, column);
         console.print_line("@");

@@ -133,19 +133,9 @@ TEST_F(BasementHubTest, RightCodeGoesUpAndTheElevatorStaysUnlocked) {
     EXPECT_EQ(game.state.elevator_unlocked, 1);
 }
 
-// A save file in a directory of its own, removed afterwards.
 class BasementSaveTest : public GameTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kalvenkuru_basement_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        name = (directory / "kellari").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(directory); }
-
-    std::filesystem::path directory;
-    std::string name;
+    std::string name = "kellari";
 };
 
 TEST_F(BasementSaveTest, SavedAtTheBasementResumesThereFromTheFifthFloor) {
@@ -155,8 +145,7 @@ TEST_F(BasementSaveTest, SavedAtTheBasementResumesThereFromTheFifthFloor) {
     device.type("7\r1\r" + name + "\r").type(" ");
     EXPECT_EQ(BasementHub(game), Location::BasementHub);
 
-    std::ifstream file(name, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<unsigned char> bytes = files.files[name];
     ASSERT_EQ(bytes.size(), 4100u);
     const std::vector<unsigned char> one = {0x00, 0x00, 0x80, 0x3F};
     EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 3328, bytes.begin() + 3332), one);  // floor 1

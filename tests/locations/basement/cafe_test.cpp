@@ -13,7 +13,7 @@ const char* const LOOTED =
 
 TEST_F(CafeTest, DrawsTheCafeAndAsks) {
     device.type("x\r");
-    EXPECT_EQ(cafe(game), std::nullopt);
+    EXPECT_EQ(cafe_question(game), std::nullopt);
     // nothing waits in the café itself: the corridor does, with this on screen
     EXPECT_EQ(device.events_left(), 0u);
     EXPECT_EQ(console.screen().cursor_row, 10);
@@ -46,7 +46,7 @@ TEST_P(CafeRobbery, OnlyAWeaponCarriedScaresTheMonster) {
     game.state.has_excalibur = c.excalibur;
     game.state.use_what = "vanha";
     device.type(std::string("k\r") + c.weapon + "\r");
-    EXPECT_EQ(cafe(game), std::nullopt);
+    EXPECT_EQ(cafe_question(game), std::nullopt);
     device.type(" ");
     console.wait_key();
     const std::string s = screen();
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CafeTest, OneThreatOnlyEvenWithEveryWeapon) {
     game.state.has_sledgehammer = game.state.has_truncheon = game.state.has_excalibur = 1;
     device.type("k\rpamppu\r");
-    cafe(game);
+    cafe_question(game);
     const std::string s = flat(console.screen());
     EXPECT_TRUE(contains(s, "kopautat häntä pampulla"));
     EXPECT_FALSE(contains(s, "humautat"));
@@ -98,7 +98,7 @@ TEST_F(CafeTest, OneThreatOnlyEvenWithEveryWeapon) {
 TEST_F(CafeTest, ARobbedCafeTurnsThePlayerAwayAfterAKey) {
     game.state.cafe_looted = 1;
     device.type("k\r");
-    EXPECT_EQ(cafe(game), Location::BasementHub);
+    EXPECT_EQ(cafe_question(game), Location::BasementHub);
     EXPECT_EQ(row(1), "Kahvila");
     EXPECT_EQ(row(3).rfind("Sinulla ei ole tänne enää mitään asiaa.", 0), 0u);
     EXPECT_FALSE(contains(screen(), "Ryöstätkö"));
@@ -109,7 +109,7 @@ TEST_F(CafeTest, ARobbedCafeTurnsThePlayerAwayAfterAKey) {
 
 TEST_F(CafeTest, DecliningGoesBackAfterAKey) {
     device.type("e\r").type(" ");
-    EXPECT_EQ(cafe(game), Location::BasementHub);
+    EXPECT_EQ(cafe_question(game), Location::BasementHub);
     EXPECT_EQ(row(10), "Päätät pysyä lainkuuliaisena.");
     EXPECT_EQ(game.state.cafe_looted, 0);
 }
@@ -117,7 +117,7 @@ TEST_F(CafeTest, DecliningGoesBackAfterAKey) {
 TEST_F(CafeTest, OtherAnswersLeaveAtOnceWithoutAWord) {
     for (const char* answer : {"K\r", "\r", "kyllä\r"}) {
         device.type(answer);
-        EXPECT_EQ(cafe(game), std::nullopt);
+        EXPECT_EQ(cafe_question(game), std::nullopt);
         EXPECT_EQ(screen_row(console.screen(), 10), "");
     }
 }
@@ -142,15 +142,6 @@ TEST_F(CafeTest, ARobberyFromTheCorridorAndTheCafeAfterwards) {
     EXPECT_EQ(game.state.has_cigarette, 1);
     EXPECT_TRUE(contains(all_screens(device), LOOTED));
     EXPECT_EQ(row(1), "             Kalvenkuru");
-}
-
-TEST_F(CafeTest, EnteredAsALocationItEndsInTheCorridor) {
-    device.type("x\r").type(" ");
-    EXPECT_EQ(Cafe(game), Location::BasementHub);
-    game.state.cafe_looted = 1;
-    device.type(" ");
-    EXPECT_EQ(Cafe(game), Location::BasementHub);
-    EXPECT_TRUE(contains(flat(device.last_screen()), LOOTED));
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ TEST_P(HallUse, OnlyTheCardOnTheReaderOpensTheKeypad) {
     game.state.has_key_card = c.card;
     device.type(std::string("k\r") + c.what + "\r" + c.on + "\r");
     EXPECT_EQ(play(Location::ElevatorHall), c.opens ? Location::ElevatorKeypad : Location::ElevatorHall);
-    if (!c.opens) EXPECT_TRUE(answered_with(device.last_screen(), std::string("Mihin haluat käyttää ? ") + c.on, ""));
+    if (!c.opens) {
+        EXPECT_TRUE(answered_with(device.last_screen(), std::string("Mihin haluat käyttää ? ") + c.on, ""));
+    }
     EXPECT_EQ(game.state.has_key_card, c.card) << "the card stays in the pocket";
 }
 
@@ -123,7 +125,7 @@ void expect_keypad(const TextScreen& s, char lit = 0) {
 
 TEST_F(KeypadTest, DrawnWithItsBoxCharacters) {
     game.state.floor = 5;
-    EXPECT_THROW(elevator_keypad(game), ProgramEnd);
+    EXPECT_THROW(keypad_screen(game), ProgramEnd);
     expect_keypad(device.last_screen());
 }
 
@@ -133,7 +135,7 @@ TEST_P(KeypadDigit, LightsRedAtItsCellAndSoundsItsTone) {
     const DigitCell& d = GetParam();
     game.state.floor = 5;
     device.type(std::string(1, d.digit));
-    EXPECT_THROW(elevator_keypad(game), ProgramEnd);  // waiting for the next key
+    EXPECT_THROW(keypad_screen(game), ProgramEnd);  // waiting for the next key
     expect_keypad(device.last_screen(), d.digit);
     EXPECT_EQ(device.last_screen().at(d.row, d.column).character, d.digit);
     ASSERT_EQ(device.tones().size(), 1u);
@@ -148,7 +150,7 @@ TEST_F(KeypadTest, KeysOtherThanDigitsAreIgnored) {
     device.type("a\r\x1b K,.");
     device.press(KeyEvent::extended(scan::UP)).press(KeyEvent::extended(scan::F1)).press(KeyEvent::no_character());
     device.type("4");
-    EXPECT_THROW(elevator_keypad(game), ProgramEnd);
+    EXPECT_THROW(keypad_screen(game), ProgramEnd);
     const auto& screens = device.screens();
     ASSERT_GE(screens.size(), 2u);
     for (std::size_t i = 0; i + 1 < screens.size(); ++i) expect_keypad(screens[i]);
@@ -159,7 +161,7 @@ TEST_F(KeypadTest, KeysOtherThanDigitsAreIgnored) {
 TEST_F(KeypadTest, TheSameDigitFourTimesLightsAndBeepsFourTimes) {
     game.state.floor = 5;
     device.type("8888");
-    EXPECT_EQ(elevator_keypad(game), Location::FifthFloorHub);
+    EXPECT_EQ(keypad_screen(game), Location::FifthFloorHub);
     ASSERT_EQ(device.tones().size(), 4u);
     for (const auto& tone : device.tones()) EXPECT_EQ(tone.frequency, 210);
     // each key wait between the digits shows the 8 lit
@@ -173,14 +175,14 @@ TEST_F(KeypadTest, TheSameDigitFourTimesLightsAndBeepsFourTimes) {
 TEST_F(KeypadTest, TheNextDigitReturnsTheLastOneToGrey) {
     game.state.floor = 5;
     device.type("12");
-    EXPECT_THROW(elevator_keypad(game), ProgramEnd);
+    EXPECT_THROW(keypad_screen(game), ProgramEnd);
     expect_keypad(device.last_screen(), '2');
 }
 
 TEST_F(KeypadTest, ExactlyFourDigitsAreTaken) {
     game.state.floor = 5;
     device.type(std::string(keypad_code) + "5");
-    EXPECT_EQ(elevator_keypad(game), Location::BasementHub);
+    EXPECT_EQ(keypad_screen(game), Location::BasementHub);
     EXPECT_EQ(device.events_left(), 1u);
     EXPECT_EQ(console.poll_key(), "");
 }
@@ -196,7 +198,7 @@ class KeypadCodes : public GameTest, public ::testing::WithParamInterface<Code> 
 TEST_P(KeypadCodes, RightAndWrongCodeOnEachFloor) {
     game.state.floor = GetParam().floor;
     device.type(GetParam().keys);
-    EXPECT_EQ(elevator_keypad(game), GetParam().goes_to);
+    EXPECT_EQ(keypad_screen(game), GetParam().goes_to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, KeypadCodes,
@@ -210,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeypadCodes,
 TEST_F(KeypadTest, AWrongCodeInTheBasementLeavesTheKeypadOnScreen) {
     game.state.floor = 1;
     device.type("1390");
-    EXPECT_EQ(elevator_keypad(game), std::nullopt);
+    EXPECT_EQ(keypad_screen(game), std::nullopt);
     expect_keypad(console.screen(), '0');
     EXPECT_EQ(game.state.floor, 1);
 }

@@ -44,10 +44,14 @@ TEST_P(RoomLayout, HeadingDescriptionPromptAndExamineHeading) {
         EXPECT_EQ(line_row(s, line, row), row) << line;
         row += rows_of(line);
     }
-    if (l.empty_line_before_prompt) EXPECT_TRUE(row_is_empty(s, row++));
+    if (l.empty_line_before_prompt) {
+        EXPECT_TRUE(row_is_empty(s, row++));
+    }
     EXPECT_EQ(line_row(s, l.prompt + "t", row), row) << "the prompt, shown as it is, with the answer";
     row += 1;
-    if (l.empty_line_after_answer) EXPECT_TRUE(row_is_empty(s, row++));
+    if (l.empty_line_after_answer) {
+        EXPECT_TRUE(row_is_empty(s, row++));
+    }
     EXPECT_EQ(line_row(s, l.examine_heading, row), row);
     std::string examine_underline;
     for (int i = 0; i < l.examine_underline; ++i) examine_underline += "▀";

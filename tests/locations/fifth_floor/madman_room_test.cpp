@@ -2,7 +2,6 @@
 #include "locations/fifth_floor/fifth_floor.hpp"
 #include "locations/fifth_floor/printed_lines.hpp"
 #include "state/save_file.hpp"
-#include "support/temp_dir.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -82,12 +81,11 @@ TEST_F(MadmanRoomTest, TheTradeHappensOnce) {
 }
 
 TEST_F(MadmanRoomTest, ACoinFlagLoadedFromASaveKeepsTheCoinBack) {
-    TempDir dir;
     GameState saved;
     saved.floor = 5;
     saved.has_cigarette = 1;
     saved.madman_coin_flag = 1;
-    ASSERT_EQ(write_save_file("hullu", saved), std::nullopt);
+    ASSERT_EQ(write_save_file(files, "hullu", saved), std::nullopt);
     device.type("9\r2\rhullu\r").type(" ").type("6\ra\rsavuke\rhullu\r").type("i\r");
     EXPECT_EQ(play(Location::FifthFloorHub), Location::MadmanRoom);
     bool traded = false;

@@ -57,7 +57,8 @@ TEST_P(WallCycle, StartsAfterTheDrawnTextAndCycles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, WallCycle,
-    ::testing::Values(WallStart{0.0, {"Kortsu, ota minut kyytiin!", "Tässä talossa noudatetaan termodynamiikan lakeja!"}},
+    ::testing::Values(WallStart{0.0,
+                                {"Kortsu, ota minut kyytiin!", "Tässä talossa noudatetaan termodynamiikan lakeja!"}},
                       WallStart{0.9999999, {"Vaprio tulee, oletko valmis?", "Kortsu, ota minut kyytiin!"}},
                       WallStart{0.5, {"Jos neliön muotoiseen reikään tungetaan pallo, saadaan ongelma."}}));
 
@@ -104,8 +105,9 @@ TEST_F(ToiletTest, ItemsAreTakenOnceAndLeaveTheList) {
     device.type("t\r");
     play(Location::Toilet);
     EXPECT_NE(screen().find("Tutkit huonetta ja toteat :\n"), std::string::npos);
-    EXPECT_NE(screen().find("1) WC-paperirulla\n2) Törkyinen peili (heijastavia kohtiakin löytyy)\n3) Pönttö\n4) Seinä\n"),
-              std::string::npos);
+    EXPECT_NE(
+        screen().find("1) WC-paperirulla\n2) Törkyinen peili (heijastavia kohtiakin löytyy)\n3) Pönttö\n4) Seinä\n"),
+        std::string::npos);
 
     device.type("t\r1\r");
     play(Location::Toilet);
@@ -172,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, ToiletUse,
     ::testing::Values(UseCase{"käsi", "pönttö", 0, "Upotat kätesi paskaan, muttet löydä mitään.", 0},
                       UseCase{"pommi", "pönttö", 1, "Tunget räjähteen pönttöön ja vedät nupista. Pummm.", 1},
-                      UseCase{"pommi", "pönttö", 0, "", 0},
-                      UseCase{"pönttö", "pommi", 1, "", 0},
+                      UseCase{"pommi", "pönttö", 0, "", 0}, UseCase{"pönttö", "pommi", 1, "", 0},
                       UseCase{"Käsi", "pönttö", 0, "", 0}));
 
 TEST_F(ToiletTest, TheBlastUsesUpTheBomb) {

@@ -1,13 +1,12 @@
 #include "locations/finale/time_travel.hpp"
 
-#include <fstream>
+#include <sstream>
 
 #include "game/game_fixture.hpp"
 #include "graphics/image_file.hpp"
 #include "locations/finale/finale.hpp"
 #include "locations/finale/pauses.hpp"
 #include "locations/finale/screen_checks.hpp"
-#include "support/temp_dir.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -148,7 +147,8 @@ public:
 TEST(TimeTravelStages, EachStageWaitsItsPauses) {
     ClockedScreens device;  // the clock starts on a whole second
     Console console(device);
-    Game game{console, {}, [] { return 0.0; }, find_location};
+    MemoryFiles files;
+    Game game{console, files, {}, [] { return 0.0; }, find_location};
     device.type("käsi\r");
     const double lever = device.clock();
     EXPECT_EQ(TimeTravel(game), Location::FailureEnding);
@@ -242,18 +242,21 @@ TEST_F(TimeTravelTest, FailureEndingEndsAtOnceLeavingItsText) {
 }
 
 // A picture of one colour: every pixel colour 1, which is a mid grey.
-void write_ending_picture() {
-    std::ofstream palette("vansu2.pal");
+void write_ending_picture(MemoryFiles& files) {
+    std::ostringstream palette;
     for (int i = 0; i < 768; ++i) palette << (i / 3 == 1 ? 32 : 0) << "\r\n";
-    std::ofstream image("vansu2.kuv", std::ios::binary);
+    std::ostringstream image(std::ios::binary);
     std::array<std::uint8_t, FRAME_BYTES> frame;
     frame.fill(1);
     write_image(image, frame);
+    const std::string palette_text = palette.str();
+    files.files["vansu2.pal"].assign(palette_text.begin(), palette_text.end());
+    const std::string image_bytes = image.str();
+    files.files["vansu2.kuv"].assign(image_bytes.begin(), image_bytes.end());
 }
 
 TEST_F(TimeTravelTest, MirrorEndingShowsTheTextThenThePictureThenAnEmptyScreen) {
-    TempDir dir;
-    write_ending_picture();
+    write_ending_picture(files);
     device.type("x").type("y");
     EXPECT_EQ(MirrorEnding(game), Location::End);
     EXPECT_EQ(device.events_left(), 0u);  // a key before and a key after the picture
@@ -273,7 +276,6 @@ TEST_F(TimeTravelTest, MirrorEndingShowsTheTextThenThePictureThenAnEmptyScreen) 
 }
 
 TEST_F(TimeTravelTest, MirrorEndingWithoutThePictureStopsWithTheError) {
-    TempDir dir;
     device.type("x").type("y");
     EXPECT_THROW(MirrorEnding(game), ProgramEnd);
     EXPECT_TRUE(has(screen(), "File not found")) << screen();

@@ -45,8 +45,9 @@ void expect_only_window_lit(const TextScreen& screen) {
         for (int c = 1; c <= SCREEN_COLUMNS; ++c) {
             const Cell& cell = screen.at(r, c);
             const bool in_window = std::abs(r - player->row) <= 1 && std::abs(c - player->column) <= 1;
-            if (r <= MAZE_ROWS && !(Position{r, c} == *player))
+            if (r <= MAZE_ROWS && !(Position{r, c} == *player)) {
                 EXPECT_EQ(cell.character, is_wall({r, c}) ? WALL : ' ') << r << "," << c;
+            }
             if (in_window) {
                 EXPECT_EQ(cell.colour, 7) << r << "," << c;
             } else if (r <= MAZE_ROWS) {
@@ -137,7 +138,9 @@ class MazeMoves : public TunnelMazeTest, public ::testing::WithParamInterface<Fi
 TEST_P(MazeMoves, MoveFromTheStart) {
     press(GetParam().keys);
     EXPECT_EQ(walk(), GetParam().ends_in);
-    if (GetParam().ends_in == Location::TunnelMaze) EXPECT_EQ(player_on(device.last_screen()), GetParam().at);
+    if (GetParam().ends_in == Location::TunnelMaze) {
+        EXPECT_EQ(player_on(device.last_screen()), GetParam().at);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,8 @@
-#include "platform/terminal/terminal_keys.hpp"
+#include "faces/terminal/terminal_keys.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/terminal/curses.hpp"
+#include "faces/terminal/curses.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -72,11 +72,11 @@ TEST(TerminalKeys, CursesKeysBecomePcScanCodes) {
 }
 
 TEST(TerminalKeys, ModifiedCursorKeysAreKnownByName) {
-    EXPECT_EQ(key_of_code(KEY_MAX + 10, "kLFT5"), KeyEvent::extended(0x73));  // Ctrl+Left
-    EXPECT_EQ(key_of_code(KEY_MAX + 11, "kRIT3"), KeyEvent::extended(0x9D));  // Alt+Right
+    EXPECT_EQ(key_of_code(KEY_MAX + 10, "kLFT5"), KeyEvent::extended(0x73));     // Ctrl+Left
+    EXPECT_EQ(key_of_code(KEY_MAX + 11, "kRIT3"), KeyEvent::extended(0x9D));     // Alt+Right
     EXPECT_EQ(key_of_code(KEY_MAX + 12, "kUP2"), KeyEvent::extended(scan::UP));  // Shift+Up
-    EXPECT_EQ(key_of_code(KEY_MAX + 13, "kDC6"), KeyEvent::extended(0x93));  // Ctrl+Shift+Del
-    EXPECT_EQ(key_of_code(KEY_MAX + 14, "kxIN"), std::nullopt);  // focus in
+    EXPECT_EQ(key_of_code(KEY_MAX + 13, "kDC6"), KeyEvent::extended(0x93));      // Ctrl+Shift+Del
+    EXPECT_EQ(key_of_code(KEY_MAX + 14, "kxIN"), std::nullopt);                  // focus in
     EXPECT_EQ(key_of_code(KEY_MAX + 15, "kUP9"), std::nullopt);
     EXPECT_EQ(key_of_code(KEY_MAX + 16, ""), std::nullopt);
     EXPECT_EQ(scan_code_of_key_name("kHOM7"), 0x77);  // Ctrl+Alt: Ctrl wins

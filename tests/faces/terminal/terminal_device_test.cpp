@@ -1,7 +1,7 @@
 // The terminal device on a real pseudo-terminal: a child process owns the
 // device, this process plays the terminal (it types bytes and reads what is
 // drawn) and reads what the child's device delivered from a report pipe.
-#include "platform/terminal/terminal_device.hpp"
+#include "faces/terminal/terminal_device.hpp"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -27,8 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 Clock::time_point after_seconds(double seconds) {
-    return Clock::now() +
-           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 // What the child writes back, one line per report.
@@ -41,10 +40,18 @@ public:
     }
     void event(const KeyEvent& event, const TerminalDevice& device) const {
         switch (event.kind) {
-        case KeyEvent::Kind::Character: say("C " + std::to_string(event.code)); break;
-        case KeyEvent::Kind::Extended: say("E " + std::to_string(event.code)); break;
-        case KeyEvent::Kind::NoCharacter: say("N"); break;
-        case KeyEvent::Kind::InputEnded: say("END " + std::to_string(device.stop_signal())); break;
+            case KeyEvent::Kind::Character:
+                say("C " + std::to_string(event.code));
+                break;
+            case KeyEvent::Kind::Extended:
+                say("E " + std::to_string(event.code));
+                break;
+            case KeyEvent::Kind::NoCharacter:
+                say("N");
+                break;
+            case KeyEvent::Kind::InputEnded:
+                say("END " + std::to_string(device.stop_signal()));
+                break;
         }
     }
 
@@ -85,8 +92,8 @@ bool drawn_in(const std::string& output, const std::string& sgr, const std::stri
 }
 
 bool same_modes(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
 class PtyChild {
@@ -237,20 +244,14 @@ TEST(TerminalDevice, KeysArriveAsThePcKeyboardGivesThem) {
         const char* delivered;
     };
     const Case cases[] = {
-        {"k", "C 107"},
-        {"ä", "C 132"},
-        {"Ö", "C 153"},
-        {"\r", "C 13"},
-        {"\x7f", "C 8"},
-        {"\b", "C 8"},
-        {"\x1bOA", "E 72"},     // up, as the keypad sends it
-        {"\x1bOD", "E 75"},     // left
-        {"\x1b[3~", "E 83"},    // Delete
-        {"\x1bOP", "E 59"},     // F1
-        {"\x1b[1;5D", "E 115"}, // Ctrl+Left
-        {"€y", "C 121"},        // no code-page-437 form: nothing typed
-        {"\ty", "C 121"},
-        {"\x1b", "C 27"},       // Esc alone, told apart by its pause
+        {"k", "C 107"},         {"ä", "C 132"},   {"Ö", "C 153"},     {"\r", "C 13"},
+        {"\x7f", "C 8"},        {"\b", "C 8"},    {"\x1bOA", "E 72"},  // up, as the keypad sends it
+        {"\x1bOD", "E 75"},                                            // left
+        {"\x1b[3~", "E 83"},                                           // Delete
+        {"\x1bOP", "E 59"},                                            // F1
+        {"\x1b[1;5D", "E 115"},                                        // Ctrl+Left
+        {"€y", "C 121"},                                               // no code-page-437 form: nothing typed
+        {"\ty", "C 121"},       {"\x1b", "C 27"},                      // Esc alone, told apart by its pause
         {"z", "C 122"},
     };
     for (const auto& c : cases) {
@@ -269,12 +270,12 @@ TEST(TerminalDevice, DrawsTheScreenInPcColoursAndGlyphs) {
     const std::string drawn = child.output();
     EXPECT_NE(drawn.find("Kalvenkuru"), std::string::npos);
     EXPECT_NE(drawn.find("▀▀▀▀▀▀▀▀▀▀"), std::string::npos);
-    EXPECT_TRUE(drawn_in(drawn, "36", "▀▀▀▀▀▀▀▀▀▀"));  // PC 3 cyan
-    EXPECT_TRUE(drawn_in(drawn, "34", "sininen"));  // PC 1 is blue
-    EXPECT_TRUE(drawn_in(drawn, "31", "punainen"));  // PC 4 is red
+    EXPECT_TRUE(drawn_in(drawn, "36", "▀▀▀▀▀▀▀▀▀▀"));      // PC 3 cyan
+    EXPECT_TRUE(drawn_in(drawn, "34", "sininen"));         // PC 1 is blue
+    EXPECT_TRUE(drawn_in(drawn, "31", "punainen"));        // PC 4 is red
     EXPECT_TRUE(drawn_in(drawn, "94", "vaaleansininen"));  // PC 9 light blue
     EXPECT_NE(drawn.find("\x1b[40m"), std::string::npos);  // on black
-    EXPECT_EQ(drawn.find("§"), std::string::npos);  // colour 0 stays invisible
+    EXPECT_EQ(drawn.find("§"), std::string::npos);         // colour 0 stays invisible
     EXPECT_EQ(drawn.find("Suurenna"), std::string::npos);
     // Ctrl-C ends the game the same clean way, and its last screen is printed
     // again after the terminal has left the game's screen.

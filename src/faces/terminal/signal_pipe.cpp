@@ -1,11 +1,12 @@
-#include "platform/terminal/signal_pipe.hpp"
+#include "faces/terminal/signal_pipe.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace kalvenkuru {
 namespace {
@@ -31,8 +32,7 @@ void on_signal(int number) {
 }  // namespace
 
 SignalPipe::SignalPipe() {
-    if (pipe2(pipe_fds, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot create a pipe for signals");
+    if (pipe2(pipe_fds, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe for signals");
     stop_signal_seen = 0;
     for (std::size_t i = 0; i < SIGNALS.size(); ++i) {
         struct sigaction action {};

@@ -1,7 +1,8 @@
-#include "platform/terminal/utf8_locale.hpp"
+#include "faces/terminal/utf8_locale.hpp"
+
+#include <langinfo.h>
 
 #include <clocale>
-#include <langinfo.h>
 
 namespace kalvenkuru {
 

@@ -1,4 +1,9 @@
-#include "platform/terminal/terminal_device.hpp"
+#include "faces/terminal/terminal_device.hpp"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -6,23 +11,19 @@
 #include <cstdlib>
 #include <ctime>
 #include <cwchar>
-#include <poll.h>
 #include <stdexcept>
 #include <string>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 
+#include "faces/terminal/curses.hpp"
+#include "faces/terminal/picture_view.hpp"
+#include "faces/terminal/screen_transcript.hpp"
+#include "faces/terminal/signal_pipe.hpp"
+#include "faces/terminal/size_notice.hpp"
+#include "faces/terminal/terminal_colours.hpp"
+#include "faces/terminal/terminal_keys.hpp"
+#include "faces/terminal/utf8_locale.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/code_page.hpp"
-#include "platform/terminal/curses.hpp"
-#include "platform/terminal/picture_view.hpp"
-#include "platform/terminal/screen_transcript.hpp"
-#include "platform/terminal/signal_pipe.hpp"
-#include "platform/terminal/size_notice.hpp"
-#include "platform/terminal/terminal_colours.hpp"
-#include "platform/terminal/terminal_keys.hpp"
-#include "platform/terminal/utf8_locale.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -101,8 +102,7 @@ TerminalDevice::Impl::Impl() {
     screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         const char* term = std::getenv("TERM");
-        throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") +
-                                 "\"");
+        throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") + "\"");
     }
     set_term(screen);
     if (!has_capability("cup")) {
@@ -209,8 +209,7 @@ void TerminalDevice::Impl::draw_text() {
                 attributes = A_NORMAL;
                 pair = BLANK_PAIR;
             }
-            setcchar(&line[column], text, colours ? attributes : A_NORMAL, colours ? pair : 0,
-                     nullptr);
+            setcchar(&line[column], text, colours ? attributes : A_NORMAL, colours ? pair : 0, nullptr);
         }
         mvwadd_wchnstr(stdscr, row, 0, line.data(), SCREEN_COLUMNS);
     }
@@ -225,8 +224,7 @@ void TerminalDevice::Impl::draw_notice() {
     werase(stdscr);
     if (colours) wattr_set(stdscr, A_NORMAL, pair_of(7), nullptr);
     const auto lines = size_notice(COLS, LINES);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        mvwaddstr(stdscr, static_cast<int>(i), 0, lines[i].c_str());
+    for (std::size_t i = 0; i < lines.size(); ++i) mvwaddstr(stdscr, static_cast<int>(i), 0, lines[i].c_str());
     wattr_set(stdscr, A_NORMAL, 0, nullptr);
     curs_set(0);
     wrefresh(stdscr);
@@ -374,8 +372,7 @@ double TerminalDevice::clock() {
     clock_gettime(CLOCK_REALTIME, &now);
     tm local{};
     localtime_r(&now.tv_sec, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-           static_cast<double>(now.tv_nsec) / 1e9;
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 void TerminalDevice::sleep(double seconds) {

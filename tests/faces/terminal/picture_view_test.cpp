@@ -1,6 +1,6 @@
 // The pictures in a terminal: which form each kind of terminal gets, and that
 // what is written shows the picture in its colours over the whole 80 x 25 area.
-#include "platform/terminal/picture_view.hpp"
+#include "faces/terminal/picture_view.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,16 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
     Terminals, PictureFormTest,
     ::testing::Values(
         FormCase{"Kitty", {"TERM=xterm-kitty"}, 256, PictureForm::KittyImage},
-        FormCase{"KittyBehindTmux", {"TERM=xterm-kitty", "TMUX=tmux-socket,1,0"}, 256,
-                 PictureForm::TrueColourSymbols},
+        FormCase{"KittyBehindTmux", {"TERM=xterm-kitty", "TMUX=tmux-socket,1,0"}, 256, PictureForm::TrueColourSymbols},
         FormCase{"Iterm2", {"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, 256, PictureForm::Iterm2Image},
         FormCase{"SixelTerminal", {"TERM=mlterm"}, 256, PictureForm::Sixels},
         FormCase{"SixelTerminalInScreen", {"TERM=mlterm", "STY=1234.pts-0.host"}, 256, PictureForm::Colour256Symbols},
         FormCase{"Xterm256", {"TERM=xterm-256color"}, 256, PictureForm::TrueColourSymbols},
-        FormCase{"TmuxSaysTrueColour", {"TERM=tmux-256color", "COLORTERM=truecolor"}, 256,
-                 PictureForm::TrueColourSymbols},
+        FormCase{
+            "TmuxSaysTrueColour", {"TERM=tmux-256color", "COLORTERM=truecolor"}, 256, PictureForm::TrueColourSymbols},
         FormCase{"Tmux256", {"TERM=tmux-256color"}, 256, PictureForm::Colour256Symbols},
-        FormCase{"AppleTerminalHasNoTrueColour", {"TERM=xterm-256color", "TERM_PROGRAM=Apple_Terminal"}, 256,
+        FormCase{"AppleTerminalHasNoTrueColour",
+                 {"TERM=xterm-256color", "TERM_PROGRAM=Apple_Terminal"},
+                 256,
                  PictureForm::Colour256Symbols},
         FormCase{"Xterm16", {"TERM=xterm"}, 16, PictureForm::Colour16Symbols},
         FormCase{"LinuxConsole", {"TERM=linux"}, 8, PictureForm::Colour8Symbols},
@@ -114,7 +115,8 @@ TEST(PictureView, SymbolsFillEveryRowInThePicturesColours) {
 
 TEST(PictureView, TextConsoleGetsOnlyTheSymbolsItsFontHas) {
     GraphicsScreen screen;
-    for (std::size_t i = 0; i < FRAME_BYTES; ++i) screen.frame[i] = static_cast<std::uint8_t>((i % 320) * 7 / 320 + (i / 320) % 3);
+    for (std::size_t i = 0; i < FRAME_BYTES; ++i)
+        screen.frame[i] = static_cast<std::uint8_t>((i % 320) * 7 / 320 + (i / 320) % 3);
     for (std::size_t i = 0; i < DAC_VALUES; ++i) screen.dac[i] = static_cast<std::uint8_t>(i * 5 % 64);
     const std::string text = drawn(screen, {"TERM=linux"}, 8);
     for (const char* symbol : {"▖", "▗", "▘", "▝", "▞", "▚", "▁", "▂", "▃", "▅", "▆", "▇", "▊", "▋", "▍", "▎", "▏"}) {

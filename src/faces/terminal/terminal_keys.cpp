@@ -1,9 +1,9 @@
-#include "platform/terminal/terminal_keys.hpp"
+#include "faces/terminal/terminal_keys.hpp"
 
 #include <array>
 
+#include "faces/terminal/curses.hpp"
 #include "platform/code_page.hpp"
-#include "platform/terminal/curses.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -43,16 +43,16 @@ std::optional<std::uint8_t> function_key(int number) {
 
 std::optional<KeyEvent> key_of_character(char32_t character) {
     switch (character) {
-    case U'\r':
-    case U'\n':
-        return KeyEvent::character(13);
-    case U'\b':
-    case U'\x7F':
-        return KeyEvent::character(8);
-    case U'\x1B':
-        return KeyEvent::character(27);
-    default:
-        break;
+        case U'\r':
+        case U'\n':
+            return KeyEvent::character(13);
+        case U'\b':
+        case U'\x7F':
+            return KeyEvent::character(8);
+        case U'\x1B':
+            return KeyEvent::character(27);
+        default:
+            break;
     }
     // Tab and the Ctrl letters would type picture characters at a prompt.
     if (character < 0x20 || (character >= 0x80 && character < 0xA0)) return std::nullopt;
@@ -63,50 +63,50 @@ std::optional<KeyEvent> key_of_character(char32_t character) {
 
 std::optional<KeyEvent> key_of_code(int code, std::string_view name) {
     switch (code) {
-    case KEY_ENTER:
-        return KeyEvent::character(13);
-    case KEY_BACKSPACE:
-        return KeyEvent::character(8);
-    case KEY_UP:
-    case KEY_SR:
-        return KeyEvent::extended(scan::UP);
-    case KEY_DOWN:
-    case KEY_SF:
-        return KeyEvent::extended(scan::DOWN);
-    case KEY_LEFT:
-    case KEY_SLEFT:
-        return KeyEvent::extended(scan::LEFT);
-    case KEY_RIGHT:
-    case KEY_SRIGHT:
-        return KeyEvent::extended(scan::RIGHT);
-    case KEY_HOME:
-    case KEY_SHOME:
-    case KEY_A1:
-        return KeyEvent::extended(scan::HOME);
-    case KEY_END:
-    case KEY_SEND:
-    case KEY_C1:
-        return KeyEvent::extended(scan::END);
-    case KEY_PPAGE:
-    case KEY_SPREVIOUS:
-    case KEY_A3:
-        return KeyEvent::extended(scan::PAGE_UP);
-    case KEY_NPAGE:
-    case KEY_SNEXT:
-    case KEY_C3:
-        return KeyEvent::extended(scan::PAGE_DOWN);
-    case KEY_IC:
-    case KEY_SIC:
-        return KeyEvent::extended(scan::INSERT);
-    case KEY_DC:
-    case KEY_SDC:
-        return KeyEvent::extended(scan::DELETE);
-    case KEY_B2:
-        return KeyEvent::extended(0x4C);  // the keypad's 5 without Num Lock
-    case KEY_BTAB:
-        return KeyEvent::extended(0x0F);  // Shift+Tab
-    default:
-        break;
+        case KEY_ENTER:
+            return KeyEvent::character(13);
+        case KEY_BACKSPACE:
+            return KeyEvent::character(8);
+        case KEY_UP:
+        case KEY_SR:
+            return KeyEvent::extended(scan::UP);
+        case KEY_DOWN:
+        case KEY_SF:
+            return KeyEvent::extended(scan::DOWN);
+        case KEY_LEFT:
+        case KEY_SLEFT:
+            return KeyEvent::extended(scan::LEFT);
+        case KEY_RIGHT:
+        case KEY_SRIGHT:
+            return KeyEvent::extended(scan::RIGHT);
+        case KEY_HOME:
+        case KEY_SHOME:
+        case KEY_A1:
+            return KeyEvent::extended(scan::HOME);
+        case KEY_END:
+        case KEY_SEND:
+        case KEY_C1:
+            return KeyEvent::extended(scan::END);
+        case KEY_PPAGE:
+        case KEY_SPREVIOUS:
+        case KEY_A3:
+            return KeyEvent::extended(scan::PAGE_UP);
+        case KEY_NPAGE:
+        case KEY_SNEXT:
+        case KEY_C3:
+            return KeyEvent::extended(scan::PAGE_DOWN);
+        case KEY_IC:
+        case KEY_SIC:
+            return KeyEvent::extended(scan::INSERT);
+        case KEY_DC:
+        case KEY_SDC:
+            return KeyEvent::extended(scan::DELETE);
+        case KEY_B2:
+            return KeyEvent::extended(0x4C);  // the keypad's 5 without Num Lock
+        case KEY_BTAB:
+            return KeyEvent::extended(0x0F);  // Shift+Tab
+        default:
+            break;
     }
     if (code >= KEY_F(1) && code <= KEY_F(60)) {
         if (auto scan = function_key(code - KEY_F(0))) return KeyEvent::extended(*scan);

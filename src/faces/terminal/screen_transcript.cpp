@@ -1,14 +1,13 @@
-#include "platform/terminal/screen_transcript.hpp"
+#include "faces/terminal/screen_transcript.hpp"
 
+#include "faces/terminal/terminal_colours.hpp"
 #include "platform/code_page.hpp"
-#include "platform/terminal/terminal_colours.hpp"
 
 namespace kalvenkuru {
 namespace {
 
 bool shows_nothing(const Cell& cell) {
-    return cell.colour == 0 || cell.character == ' ' || cell.character == 0 ||
-           cell.character == 0xFF;
+    return cell.colour == 0 || cell.character == ' ' || cell.character == 0 || cell.character == 0xFF;
 }
 
 int last_visible_column(const TextScreen& screen, int row) {
@@ -38,8 +37,7 @@ std::string screen_transcript(const TextScreen& screen, bool bright_colours) {
             if ((cell.colour & 15) != colour) {
                 colour = cell.colour & 15;
                 out += "\x1b[0";
-                if (const std::string sgr = sgr_foreground(colour, bright_colours); !sgr.empty())
-                    out += ";" + sgr;
+                if (const std::string sgr = sgr_foreground(colour, bright_colours); !sgr.empty()) out += ";" + sgr;
                 out += 'm';
             }
             append_utf8(out, cp437_to_unicode(cell.character));

@@ -1,4 +1,4 @@
-#include "platform/terminal/picture_view.hpp"
+#include "faces/terminal/picture_view.hpp"
 
 #include <chafa.h>
 #include <sys/ioctl.h>
@@ -52,20 +52,29 @@ ChafaTermInfo* detect_terminal(char** environment) {
 
 ChafaCanvasMode canvas_mode_of(PictureForm form) {
     switch (form) {
-    case PictureForm::Colour256Symbols: return CHAFA_CANVAS_MODE_INDEXED_256;
-    case PictureForm::Colour16Symbols: return CHAFA_CANVAS_MODE_INDEXED_16;
-    case PictureForm::Colour8Symbols: return CHAFA_CANVAS_MODE_INDEXED_8;
-    case PictureForm::PlainSymbols: return CHAFA_CANVAS_MODE_FGBG_BGFG;
-    default: return CHAFA_CANVAS_MODE_TRUECOLOR;
+        case PictureForm::Colour256Symbols:
+            return CHAFA_CANVAS_MODE_INDEXED_256;
+        case PictureForm::Colour16Symbols:
+            return CHAFA_CANVAS_MODE_INDEXED_16;
+        case PictureForm::Colour8Symbols:
+            return CHAFA_CANVAS_MODE_INDEXED_8;
+        case PictureForm::PlainSymbols:
+            return CHAFA_CANVAS_MODE_FGBG_BGFG;
+        default:
+            return CHAFA_CANVAS_MODE_TRUECOLOR;
     }
 }
 
 ChafaPixelMode pixel_mode_of(PictureForm form) {
     switch (form) {
-    case PictureForm::KittyImage: return CHAFA_PIXEL_MODE_KITTY;
-    case PictureForm::Iterm2Image: return CHAFA_PIXEL_MODE_ITERM2;
-    case PictureForm::Sixels: return CHAFA_PIXEL_MODE_SIXELS;
-    default: return CHAFA_PIXEL_MODE_SYMBOLS;
+        case PictureForm::KittyImage:
+            return CHAFA_PIXEL_MODE_KITTY;
+        case PictureForm::Iterm2Image:
+            return CHAFA_PIXEL_MODE_ITERM2;
+        case PictureForm::Sixels:
+            return CHAFA_PIXEL_MODE_SIXELS;
+        default:
+            return CHAFA_PIXEL_MODE_SYMBOLS;
     }
 }
 
@@ -121,7 +130,8 @@ PictureForm picture_form_for(char** environment, int terminfo_colours) {
     PictureForm form = PictureForm::TrueColourSymbols;
     const std::string_view colour_term = variable(environment, "COLORTERM");
     const bool true_colour = colour_term == "truecolor" || colour_term == "24bit";
-    if (!behind_multiplexer(environment) && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
+    if (!behind_multiplexer(environment) &&
+        chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
         form = PictureForm::KittyImage;
     } else if (!behind_multiplexer(environment) && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE)) {
         form = PictureForm::Iterm2Image;
@@ -179,16 +189,17 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
         // The text console's font has the half blocks but few other block symbols.
         const bool console_font = variable(environment, "TERM") == "linux";
         chafa_symbol_map_add_by_tags(
-            symbols, static_cast<ChafaSymbolTags>((console_font ? CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID
-                                                                : CHAFA_SYMBOL_TAG_BLOCK) |
-                                                  CHAFA_SYMBOL_TAG_SPACE));
-        chafa_symbol_map_remove_by_tags(symbols,
-                                        static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_AMBIGUOUS));
+            symbols, static_cast<ChafaSymbolTags>(
+                         (console_font ? CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID : CHAFA_SYMBOL_TAG_BLOCK) |
+                         CHAFA_SYMBOL_TAG_SPACE));
+        chafa_symbol_map_remove_by_tags(
+            symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_AMBIGUOUS));
         chafa_canvas_config_set_symbol_map(config, symbols);
         chafa_symbol_map_unref(symbols);
         // With few colours, match them as the eye sees them; with only 16 or
         // 8, mix them in a fine pattern, as 256 colours need no mixing.
-        if (form != PictureForm::TrueColourSymbols) chafa_canvas_config_set_color_space(config, CHAFA_COLOR_SPACE_DIN99D);
+        if (form != PictureForm::TrueColourSymbols)
+            chafa_canvas_config_set_color_space(config, CHAFA_COLOR_SPACE_DIN99D);
         if (form == PictureForm::Colour16Symbols || form == PictureForm::Colour8Symbols) {
             chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_ORDERED);
         }
@@ -201,8 +212,8 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
     GString* printed = chafa_canvas_print(canvas, info);
 
     if (is_image(form)) {
-        const bool fixed_sixels = form == PictureForm::Sixels &&
-                                  chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_DISABLE_SIXEL_SCROLLING);
+        const bool fixed_sixels =
+            form == PictureForm::Sixels && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_DISABLE_SIXEL_SCROLLING);
         if (fixed_sixels) put_sequence(out, chafa_term_info_get_seq(info, CHAFA_TERM_SEQ_DISABLE_SIXEL_SCROLLING));
         move_to(out, 1, 1);
         std::fwrite(printed->str, 1, printed->len, out);

@@ -4,11 +4,11 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "faces/terminal/screen_transcript.hpp"
+#include "faces/terminal/size_notice.hpp"
+#include "faces/terminal/terminal_colours.hpp"
+#include "faces/terminal/utf8_locale.hpp"
 #include "platform/code_page.hpp"
-#include "platform/terminal/screen_transcript.hpp"
-#include "platform/terminal/size_notice.hpp"
-#include "platform/terminal/terminal_colours.hpp"
-#include "platform/terminal/utf8_locale.hpp"
 
 namespace kalvenkuru {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/headless_device.hpp"
+#include "support/headless_device.hpp"
 
 #include <cmath>
 #include <string>
@@ -42,7 +42,7 @@ KeyEvent HeadlessDevice::next_event() {
     if (script_.empty()) return KeyEvent::input_ended();
     KeyEvent event = script_.front();
     script_.pop_front();
-    clock_ = std::fmod(clock_ + key_interval_, 86400.0);
+    clock_ = std::fmod(clock_ + KEY_INTERVAL, 86400.0);
     return event;
 }
 
@@ -72,7 +72,8 @@ const TextScreen& HeadlessDevice::last_screen() const {
 
 std::string screen_row(const TextScreen& screen, int row) {
     std::string codes;
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) codes += static_cast<char>(screen.at(row, column).character);
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+        codes += static_cast<char>(screen.at(row, column).character);
     while (!codes.empty() && (codes.back() == ' ' || codes.back() == '\0')) codes.pop_back();
     return cp437_to_utf8(codes);
 }

@@ -49,8 +49,6 @@ public:
     const std::vector<GraphicsScreen>& graphics_shown() const { return graphics_shown_; }
     double slept() const { return slept_; }
     std::size_t events_left() const { return script_.size(); }
-    // Time the virtual clock moves on at each key event.
-    void set_key_interval(double seconds) { key_interval_ = seconds; }
     void set_clock(double seconds) { clock_ = seconds; }
     // Keep only the last `count` presented screens (long scripts).
     void keep_last_screens(std::size_t count) { screen_limit_ = count; }
@@ -66,7 +64,7 @@ private:
     std::vector<GraphicsScreen> graphics_shown_;
     double clock_;
     double slept_ = 0;
-    double key_interval_ = 0.05;
+    static constexpr double KEY_INTERVAL = 0.05;  // the virtual clock moves on this much at each key
     std::size_t screen_limit_ = SIZE_MAX;
 };
 

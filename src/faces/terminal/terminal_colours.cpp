@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_colours.hpp"
+#include "faces/terminal/terminal_colours.hpp"
 
 #include <array>
 

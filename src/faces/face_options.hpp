@@ -1,0 +1,18 @@
+// What the command line tells a face.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kalvenkuru {
+
+struct FaceOptions {
+    // The random generator's seed, for a game that can be replayed; without
+    // one it is seeded from the clock.
+    std::optional<std::uint64_t> seed;
+    // Where an installed game keeps its pictures.
+    std::string install_folder;
+};
+
+}  // namespace kalvenkuru
