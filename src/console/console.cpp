@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <utility>
+#include <vector>
 
 #include "platform/code_page.hpp"
 
@@ -47,15 +47,38 @@ bool parse_answer(std::string_view line, std::string& answer) {
     return true;
 }
 
+// The grammar: an optional sign, digits with an optional point (or a point
+// and digits), then an optional exponent of e, E, d or D with an optional sign
+// and digits. Checked in one pass, so no length of line is too long.
 bool parse_number(std::string_view line, float& value) {
-    const std::string field(trim(line));
+    const std::string_view field = trim(line);
     if (field.empty()) {
         value = 0;
         return true;
     }
-    static const std::regex number(R"([+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)");
-    if (!std::regex_match(field, number)) return false;
-    std::string normal = field;
+    std::size_t at = 0;
+    auto digits = [&] {
+        const std::size_t start = at;
+        while (at < field.size() && field[at] >= '0' && field[at] <= '9') ++at;
+        return at - start;
+    };
+    auto sign = [&] {
+        if (at < field.size() && (field[at] == '+' || field[at] == '-')) ++at;
+    };
+    sign();
+    std::size_t mantissa = digits();
+    if (at < field.size() && field[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < field.size() && std::string_view("eEdD").find(field[at]) != std::string_view::npos) {
+        ++at;
+        sign();
+        if (digits() == 0) return false;
+    }
+    if (at != field.size()) return false;
+    std::string normal(field);
     std::replace(normal.begin(), normal.end(), 'd', 'e');
     std::replace(normal.begin(), normal.end(), 'D', 'e');
     value = std::strtof(normal.c_str(), nullptr);
@@ -149,12 +172,27 @@ void Console::present() {
     }
 }
 
+// The queue holds as many keys as the PC's keyboard buffer; a key that finds
+// it full is dropped with a short beep, which never cuts into a tone of the
+// game's own (and so sounds at most once while it lasts).
+void Console::queue_key(const KeyEvent& key) {
+    if (key.kind == KeyEvent::Kind::NoCharacter) return;
+    if (queue_.size() < KEY_QUEUE_LENGTH) {
+        queue_.push_back(key);
+        return;
+    }
+    if (device_.clock() >= tone_ends_at_) {
+        device_.tone(FULL_QUEUE_BEEP_HZ, FULL_QUEUE_BEEP_TICKS);
+        tone_ends_at_ = device_.clock() + FULL_QUEUE_BEEP_TICKS / TICKS_PER_SECOND;
+    }
+}
+
 // Keys that reached the device while the game was busy belong to the queue.
 void Console::drain_device() {
     KeyEvent event;
     while (device_.poll_event(event)) {
         if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0, {}};
-        if (event.kind != KeyEvent::Kind::NoCharacter) queue_.push_back(event);
+        queue_key(event);
     }
 }
 
@@ -176,16 +214,12 @@ bool Console::take_queued(KeyEvent& key) {
 
 void Console::wait_key() {
     drain_device();
-    KeyEvent event = next_event(Wait::Pause);
-    if (event.kind != KeyEvent::Kind::NoCharacter) queue_.push_back(event);
+    queue_key(next_event(Wait::Pause));
 }
 
 std::string Console::wait_any_key() {
     KeyEvent key;
-    while (!take_queued(key)) {
-        KeyEvent event = next_event(Wait::Key);
-        if (event.kind != KeyEvent::Kind::NoCharacter) queue_.push_back(event);
-    }
+    while (!take_queued(key)) queue_key(next_event(Wait::Key));
     return key_text(key);
 }
 
@@ -267,9 +301,12 @@ void Console::play_tone(int frequency, int ticks) {
     tone_ends_at_ = device_.clock() + ticks * tick;
 }
 
+// A stop or the end of input that came while sleeping ends the program here,
+// so a timed show ends on the screen the player saw.
 void Console::sleep(double seconds) {
     present();
     device_.sleep(seconds);
+    drain_device();
 }
 
 // ---- Error stop ----
@@ -282,10 +319,10 @@ void Console::error_stop(std::string_view message, std::string_view place, std::
     print_text(" in ");
     print_line(place);
     print_line("Hit any key to return to system");
-    sleep(0.5);
-    drain_device();
-    queue_.clear();
     try {
+        sleep(0.5);
+        drain_device();
+        queue_.clear();
         wait_any_key();
     } catch (const ProgramEnd&) {
     }

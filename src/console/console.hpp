@@ -22,6 +22,12 @@ struct ProgramEnd {
     std::string note;
 };
 
+// Keys the keyboard queue holds, as the PC's keyboard buffer did; further
+// keys are dropped with a beep of this pitch and length.
+inline constexpr std::size_t KEY_QUEUE_LENGTH = 15;
+inline constexpr int FULL_QUEUE_BEEP_HZ = 880;
+inline constexpr int FULL_QUEUE_BEEP_TICKS = 2;
+
 // The longest answer line the editor takes; further keys are refused.
 inline constexpr std::size_t MAX_ANSWER_LENGTH = 255;
 
@@ -78,6 +84,7 @@ private:
     void new_line();
     void scroll_up();
     void drain_device();
+    void queue_key(const KeyEvent& key);
     void write(std::string_view utf8);
     KeyEvent next_event(Wait wait);
     bool take_queued(KeyEvent& key);

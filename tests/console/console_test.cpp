@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/headless_device.hpp"
@@ -121,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberLines,
                                            NumberCase{"2e3\r", 2000, 0}, NumberCase{"5.\r", 5, 0},
                                            NumberCase{"abc\r7\r", 7, 1}, NumberCase{"1,2\r3\r", 3, 1},
                                            NumberCase{"1 2\r-\r9\r", 9, 2}));
+
+TEST(NumberParser, TakesAnyLengthWithoutRecursion) {
+    float value = -1;
+    EXPECT_TRUE(parse_number(std::string(50000, '7'), value));
+    EXPECT_TRUE(std::isinf(value));
+    EXPECT_TRUE(parse_number("0." + std::string(50000, '0') + "1", value));
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(parse_number(std::string(50000, '7') + "x", value));
+    for (const char* bad : {".", "+", "-.", "1e", "1e+", "e5", "1.2.3", "1d-", "--1", "1 e2"})
+        EXPECT_FALSE(parse_number(bad, value)) << bad;
+    for (const char* good : {"1d2", "1D-2", ".5E+1", "-0"}) EXPECT_TRUE(parse_number(good, value)) << good;
+}
 
 TEST_F(ConsoleTest, WrapIsDeferredPastColumn80) {
     const std::string eighty(80, '=');
@@ -281,6 +294,45 @@ TEST_F(ConsoleTest, ErrorStopNamesTheErrorAndEndsAfterAKey) {
     EXPECT_EQ(row(2), "File not found in show_picture");
     EXPECT_EQ(row(3), "Hit any key to return to system");
     EXPECT_EQ(device.events_left(), 0u);  // the keys typed before were thrown away; q ended it
+}
+
+// The keyboard queue holds 15 keys as the PC's did; a paste of more costs one
+// beep and nothing else.
+TEST_F(ConsoleTest, KeyQueueHoldsFifteenKeysAndBeepsOnceWhenFull) {
+    device.type_ahead("abcdefghijklmnopqrstuvwxyz\r");
+    device.type("\r");
+    EXPECT_EQ(console.ask(""), "abcdefghijklmno");
+    ASSERT_EQ(device.tones().size(), 1u);
+    EXPECT_EQ(device.tones()[0].frequency, FULL_QUEUE_BEEP_HZ);
+    // Free room takes keys again.
+    device.type_ahead("xy");
+    device.type("\r");
+    EXPECT_EQ(console.ask(""), "xy");
+}
+
+TEST_F(ConsoleTest, AFullQueueNeverCutsAToneShort) {
+    console.play_tone(440, 18);
+    device.type_ahead(std::string(20, 'k'));
+    EXPECT_EQ(console.poll_key(), "k");
+    ASSERT_EQ(device.tones().size(), 1u);  // the keypad's tone still sounds: no beep over it
+}
+
+// A stop while the game sleeps ends it there: the show goes no further.
+TEST_F(ConsoleTest, InputEndingWhileAsleepEndsTheProgramAtOnce) {
+    struct StoppingDevice : HeadlessDevice {
+        bool stopped = false;
+        void sleep(double) override { stopped = true; }
+        bool poll_event(KeyEvent& event) override {
+            if (!stopped) return false;
+            event = KeyEvent::input_ended();
+            return true;
+        }
+    } stopping;
+    Console sleeper(stopping);
+    sleeper.print_line("first");
+    EXPECT_THROW(sleeper.sleep(5), ProgramEnd);
+    ASSERT_FALSE(stopping.screens().empty());
+    EXPECT_EQ(screen_row(stopping.last_screen(), 1), "first");
 }
 
 TEST_F(ConsoleTest, EndOfInputEndsTheProgram) {

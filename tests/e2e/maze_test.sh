@@ -1,7 +1,9 @@
 # The tunnel maze in a real 80 x 25 terminal: a saved game in the basement is
 # loaded, the dungeon's secret passage leads into the maze, and the maze shows
 # nothing but the player's "@" and the eight cells around it, lit in light
-# grey, turn after turn; Esc ends the game with the maze left on the screen.
+# grey, turn after turn; arrows in every form a terminal sends move the
+# player, other keys and reports do nothing; Esc ends the game with the maze
+# left on the screen.
 # Also prints how many bytes the terminal is sent for one step.
 source "$(dirname "$0")/tmux_session.sh" "$1"
 
@@ -91,6 +93,30 @@ kk_keys Up
 at_2_4=$(printf '%s\n%s\n%s\n' "  ░░░" "  ░@" "    ░"; blank_rows 22)
 wait_for_window "$at_2_4"
 expect_window "$at_2_4" "the step up did not show the window at row 2, column 4"
+
+# Every form of the arrows moves the player, whatever the terminal said it
+# sends: CSI and SS3, with and without a modifier.
+kk_type "${E}[B"
+wait_for_window "$at_3_4"
+expect_window "$at_3_4" "a CSI Down did not step down"
+kk_type "${E}OA"
+wait_for_window "$at_2_4"
+expect_window "$at_2_4" "an SS3 Up did not step up"
+# A pasted arrow symbol (← has Esc's code), Tab, Ctrl+A, Alt+x, focus
+# reports, a mouse click and a paste's markers move nothing and end nothing.
+kk_type "←"
+kk_type $'\t\x01'
+kk_type "${E}x"
+kk_type "${E}[I${E}[O${E}[<0;5;5M${E}[200~←${E}[201~"
+sleep 0.5
+expect_window "$at_2_4" "keys that are no arrows moved the player"
+[ -s "$KK_DIR/stty.after" ] && kk_fail "keys that are no Esc ended the game"
+kk_type "${E}[1;2B"
+wait_for_window "$at_3_4"
+expect_window "$at_3_4" "Shift+Down as CSI 1;2B did not step down"
+kk_keys Up
+wait_for_window "$at_2_4"
+
 kk_keys Escape
 status=$(kk_wait_exit)
 [ "$status" = 0 ] || kk_fail "the game ended with status $status"
@@ -102,4 +128,4 @@ if [ "$shown" != "$expected_end" ]; then
     diff <(echo "$expected_end") <(echo "$shown") >&2
     kk_fail "the maze's last window did not stay on the screen"
 fi
-echo "PASS: the maze shows only the player's window, walls hold, Esc ends the game"
+echo "PASS: the maze shows only the player's window, walls hold, CSI and SS3 arrows move, ← is no Esc, Esc ends the game"

@@ -11,9 +11,9 @@
 namespace kalvenkuru {
 namespace {
 
-constexpr std::array<int, 5> SIGNALS = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT};
+constexpr std::array<int, 6> SIGNALS = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGCONT};
 
-bool is_stop(int number) { return number == SIGINT || number == SIGTERM || number == SIGHUP; }
+bool is_stop(int number) { return number == SIGINT || number == SIGTERM || number == SIGHUP || number == SIGQUIT; }
 
 int pipe_fds[2] = {-1, -1};
 volatile std::sig_atomic_t stop_signal_seen = 0;

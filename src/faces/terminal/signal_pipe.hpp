@@ -1,8 +1,8 @@
 // Signals as something a blocking wait can see: the handlers only note the
 // signal and write a byte into a pipe that the terminal device polls beside
-// its input. SIGINT, SIGTERM and SIGHUP ask the game to stop; SIGWINCH (the
-// window changed size) and SIGCONT (the game was resumed after Ctrl-Z) ask for
-// the screen to be drawn anew.
+// its input. SIGINT, SIGTERM, SIGHUP and SIGQUIT (Ctrl-\) ask the game to
+// stop; SIGWINCH (the window changed size) and SIGCONT (the game was resumed
+// after Ctrl-Z) ask for the screen to be drawn anew.
 #pragma once
 
 namespace kalvenkuru {

@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <cwchar>
+#include <deque>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "faces/terminal/curses.hpp"
 #include "faces/terminal/picture_view.hpp"
@@ -31,6 +35,9 @@ namespace {
 // Esc alone is told from the start of a key sequence by this pause; terminals
 // send a sequence in one write, so a short one is enough and Esc feels instant.
 constexpr int ESCAPE_DELAY_MS = 25;
+
+// Keys decoded and not yet handed to the game, at most.
+constexpr std::size_t HELD_KEYS = 64;
 
 // Colour pair n + 1 draws PC colour n on black.
 short pair_of(int pc_colour) { return static_cast<short>((pc_colour & 15) + 1); }
@@ -64,8 +71,9 @@ struct TerminalDevice::Impl {
 
     // Input.
     bool read_key(KeyEvent& event);  // false when no key is there
+    bool read_input();
+    double escape_delay_left() const;  // -1 when no Esc is held back
     void wait_for_input();
-    bool input_at_end();
     void take_signals();
 
     SignalPipe signals;
@@ -86,6 +94,9 @@ struct TerminalDevice::Impl {
     std::unique_ptr<GraphicsScreen> picture;  // the frame last presented in graphics mode
     bool fits = true;
     bool input_ended = false;
+    KeyDecoder decoder;
+    std::deque<KeyEvent> decoded;  // at most one read's worth of keys
+    double last_byte_at = 0;
 
     // The device that has the terminal now, for the exit hook.
     static Impl* live_device;
@@ -121,7 +132,7 @@ TerminalDevice::Impl::Impl() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
-    set_escdelay(ESCAPE_DELAY_MS);
+    typeahead(-1);  // the keys are read and decoded by the device, not by curses
     // Ctrl-S would freeze the screen until Ctrl-Q: the game needs neither.
     termios modes{};
     if (tcgetattr(STDIN_FILENO, &modes) == 0) {
@@ -283,47 +294,65 @@ void TerminalDevice::Impl::take_signals() {
     if (signals.drain()) check_size();
 }
 
-bool TerminalDevice::Impl::read_key(KeyEvent& event) {
-    for (;;) {
-        wint_t key = 0;
-        const int result = wget_wch(stdscr, &key);
-        if (result == ERR) return false;
-        std::optional<KeyEvent> translated;
-        if (result == KEY_CODE_YES) {
-            const int code = static_cast<int>(key);
-            if (code == KEY_RESIZE) {
-                check_size();
-                continue;
-            }
-            const char* name = code > KEY_MAX ? keyname(code) : nullptr;
-            translated = key_of_code(code, name ? name : "");
-        } else {
-            translated = key_of_character(static_cast<char32_t>(key));
-        }
-        // While the window is too small the game cannot be seen: keys are dropped.
-        if (translated && fits) {
-            event = *translated;
-            return true;
-        }
-    }
-}
-
-bool TerminalDevice::Impl::input_at_end() {
-    if (input_ended) return true;
+// Reads what the terminal has sent so far, without waiting; false when
+// nothing was there.
+bool TerminalDevice::Impl::read_input() {
+    if (input_ended) return false;
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (poll(&input, 1, 0) <= 0) return false;
-    int waiting = 0;
-    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) ||
-        ((input.revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0))
+    if (!(input.revents & POLLIN)) {
+        input_ended = true;  // hung up, or no terminal at all
+        return false;
+    }
+    std::array<char, 256> bytes;
+    const ssize_t count = ::read(STDIN_FILENO, bytes.data(), bytes.size());
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    if (count <= 0) {
         input_ended = true;
-    return input_ended;
+        return false;
+    }
+    std::vector<KeyEvent> keys;
+    decoder.feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)), keys);
+    // Keys beyond what the device holds are dropped here: the game's own queue
+    // keeps fewer still, so a paste costs no memory and no time.
+    for (const KeyEvent& key : keys)
+        if (decoded.size() < HELD_KEYS) decoded.push_back(key);
+    last_byte_at = monotonic_now();
+    return true;
+}
+
+double TerminalDevice::Impl::escape_delay_left() const {
+    if (!decoder.pending()) return -1;
+    return std::max(0.0, last_byte_at + ESCAPE_DELAY_MS / 1000.0 - monotonic_now());
+}
+
+bool TerminalDevice::Impl::read_key(KeyEvent& event) {
+    for (;;) {
+        if (!decoded.empty()) {
+            event = decoded.front();
+            decoded.pop_front();
+            // While the window is too small the game cannot be seen: keys are dropped.
+            if (fits) return true;
+            continue;
+        }
+        if (read_input()) continue;
+        if (escape_delay_left() == 0) {
+            std::vector<KeyEvent> keys;
+            decoder.settle(keys);
+            decoded.insert(decoded.end(), keys.begin(), keys.end());
+            if (!decoded.empty()) continue;
+        }
+        return false;
+    }
 }
 
 void TerminalDevice::Impl::wait_for_input() {
     std::array<pollfd, 2> fds{{{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}}};
-    if (poll(fds.data(), fds.size(), -1) < 0) return;  // a signal: its byte is in the pipe
+    // An Esc held back is decided when nothing follows it within the delay.
+    const double delay = escape_delay_left();
+    const int timeout = delay < 0 ? -1 : static_cast<int>(std::ceil(delay * 1000));
+    if (poll(fds.data(), fds.size(), timeout) < 0) return;  // a signal: its byte is in the pipe
     if (fds[1].revents & POLLIN) take_signals();
-    if (fds[0].revents) input_at_end();
 }
 
 TerminalDevice::TerminalDevice() : impl_(std::make_unique<Impl>()) {}
@@ -356,7 +385,7 @@ bool TerminalDevice::poll_event(KeyEvent& event) {
         return true;
     }
     if (impl_->read_key(event)) return true;
-    if (impl_->input_at_end()) {
+    if (impl_->input_ended) {
         event = KeyEvent::input_ended();
         return true;
     }
@@ -375,16 +404,20 @@ double TerminalDevice::clock() {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Keys typed meanwhile are read and kept, and a stop or the end of input
+// (a closed terminal, even with SIGHUP ignored) ends the sleep at once.
 void TerminalDevice::sleep(double seconds) {
     const double until = monotonic_now() + seconds;
-    while (impl_->signals.stop_signal() == 0) {
+    while (impl_->signals.stop_signal() == 0 && !impl_->input_ended) {
         const double left = until - monotonic_now();
         if (!(left > 0)) return;
         timespec wait{};
         wait.tv_sec = static_cast<time_t>(left);
         wait.tv_nsec = static_cast<long>((left - static_cast<double>(wait.tv_sec)) * 1e9);
-        pollfd signal_fd{impl_->signals.fd(), POLLIN, 0};
-        if (ppoll(&signal_fd, 1, &wait, nullptr) > 0) impl_->take_signals();
+        std::array<pollfd, 2> fds{{{impl_->signals.fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}}};
+        if (ppoll(fds.data(), fds.size(), &wait, nullptr) <= 0) continue;
+        if (fds[0].revents & POLLIN) impl_->take_signals();
+        if (fds[1].revents) impl_->read_input();
     }
 }
 

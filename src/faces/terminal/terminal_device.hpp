@@ -29,7 +29,7 @@ public:
     void set_text_mode() override;
     void present_graphics(const GraphicsScreen& screen) override;
 
-    // The signal (SIGINT, SIGTERM, SIGHUP) that asked the game to stop, or 0.
+    // The signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that asked the game to stop, or 0.
     int stop_signal() const;
 
 private:

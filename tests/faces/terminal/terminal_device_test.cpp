@@ -244,14 +244,23 @@ TEST(TerminalDevice, KeysArriveAsThePcKeyboardGivesThem) {
         const char* delivered;
     };
     const Case cases[] = {
-        {"k", "C 107"},         {"ä", "C 132"},   {"Ö", "C 153"},     {"\r", "C 13"},
-        {"\x7f", "C 8"},        {"\b", "C 8"},    {"\x1bOA", "E 72"},  // up, as the keypad sends it
-        {"\x1bOD", "E 75"},                                            // left
-        {"\x1b[3~", "E 83"},                                           // Delete
-        {"\x1bOP", "E 59"},                                            // F1
-        {"\x1b[1;5D", "E 115"},                                        // Ctrl+Left
-        {"€y", "C 121"},                                               // no code-page-437 form: nothing typed
-        {"\ty", "C 121"},       {"\x1b", "C 27"},                      // Esc alone, told apart by its pause
+        {"k", "C 107"},
+        {"ä", "C 132"},
+        {"Ö", "C 153"},
+        {"\r", "C 13"},
+        {"\x7f", "C 8"},
+        {"\b", "C 8"},
+        {"\x1bOA", "E 72"},      // up, as the keypad sends it
+        {"\x1bOD", "E 75"},      // left
+        {"\x1b[3~", "E 83"},     // Delete
+        {"\x1bOP", "E 59"},      // F1
+        {"\x1b[1;5D", "E 115"},  // Ctrl+Left
+        {"€y", "C 121"},         // no code-page-437 form: nothing typed
+        {"\t", "C 9"},
+        {"\x1b", "C 27"},               // Esc alone, told apart by its pause
+        {"\x1b[B", "E 80"},             // down, as CSI whatever the mode
+        {"←y", "C 121"},                // a pasted arrow symbol is no Esc
+        {"\x1b[200~\x1b[Iq", "C 113"},  // paste marker, focus: swallowed
         {"z", "C 122"},
     };
     for (const auto& c : cases) {
@@ -358,6 +367,36 @@ TEST(TerminalDevice, SleepsAndPollsWithoutTakingKeysEarly) {
     EXPECT_EQ(child.report(), "POLL " + std::to_string(int(KeyEvent::Kind::InputEnded)));
     EXPECT_EQ(child.report(), "END 15");
     EXPECT_EQ(child.report(), "RESTORED");
+}
+
+TEST(TerminalDevice, CtrlBackslashStopsLikeTheOtherSignals) {
+    PtyChild child(report_keys);
+    ASSERT_EQ(child.report(), "READY");
+    child.type("\x1c");  // the terminal makes Ctrl-\ a SIGQUIT
+    EXPECT_EQ(child.report(), "END " + std::to_string(SIGQUIT));
+    EXPECT_EQ(child.report(), "RESTORED");
+    EXPECT_EQ(child.wait_exit(), 0);
+}
+
+void sleep_long(TerminalDevice& device, const Reporter& reporter) {
+    device.present(sample_screen());
+    reporter.say("SLEEPING");
+    const auto start = Clock::now();
+    device.sleep(60);
+    reporter.say(std::chrono::duration<double>(Clock::now() - start).count() < 10 ? "WOKEN" : "OVERSLEPT");
+    reporter.event(device.next_event(), device);
+}
+
+// As under nohup: no SIGHUP comes, yet a closed terminal ends the sleep.
+TEST(TerminalDevice, SleepEndsWhenTheTerminalCloses) {
+    PtyChild child(sleep_long, {.ignore_hangup = true});
+    ASSERT_EQ(child.report(), "SLEEPING");
+    child.type("ab");  // keys during the sleep do not end it
+    EXPECT_EQ(child.report(0.5), "");
+    child.hang_up();
+    EXPECT_EQ(child.report(), "WOKEN");
+    EXPECT_EQ(child.report(), "END 0");  // with no terminal, the keys before it count for nothing
+    EXPECT_EQ(child.wait_exit(), 0);
 }
 
 void show_a_picture(TerminalDevice& device, const Reporter& reporter) {
