@@ -12,48 +12,16 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/posix/file_descriptor.hpp"
+#include "platform/posix/file_update.hpp"
+
 namespace kalvenkuru {
 namespace {
-
-std::string directory_of(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 bool directory_exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
-
-// A save goes to the file a link points at, not over the link.
-std::string target_of(const std::string& name) {
-    struct stat info {};
-    if (::lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* resolved = ::realpath(name.c_str(), nullptr)) {
-            std::string target = resolved;
-            std::free(resolved);
-            return target;
-        }
-    }
-    return name;
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 // Reads up to `limit` bytes; the error is set when reading fails.
 bool read_all(int fd, std::vector<std::uint8_t>& bytes, std::size_t limit, int& error) {
@@ -67,20 +35,6 @@ bool read_all(int fd, std::vector<std::uint8_t>& bytes, std::size_t limit, int& 
         }
         if (got == 0) break;
         bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    return true;
-}
-
-bool write_all(int fd, const std::vector<std::uint8_t>& bytes, int& error) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
     }
     return true;
 }
@@ -128,6 +82,9 @@ std::optional<FileError> PosixFiles::read(const std::string& name, std::size_t l
     if (file.get() < 0) {
         const int error = errno;
         if (error == ENOENT && directory_exists(directory_of(name))) return FileError::NotFound;
+        // A socket cannot be opened at all; it is refused as any other special file.
+        struct stat info {};
+        if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return FileError::AccessDenied;
         return file_error_of(error);
     }
     struct stat info {};
@@ -149,69 +106,7 @@ bool PosixFiles::is_file(const std::string& name) {
 
 std::optional<FileError> PosixFiles::update(const std::string& name, std::size_t minimum_length,
                                             std::span<const BytesAt> writes) {
-    const std::string target = target_of(name);
-    const std::string directory = directory_of(target);
-
-    std::vector<std::uint8_t> bytes;
-    mode_t mode = 0666 & ~[] {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        return mask;
-    }();
-    uid_t owner = ::geteuid();
-    gid_t group = ::getegid();
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode)) return FileError::AccessDenied;
-        // The new copy bypasses the old file's permissions, so check them here. A
-        // file without write bits is read-only for everyone, as on the PC.
-        if ((info.st_mode & 0222) == 0) return FileError::AccessDenied;
-        if (::access(target.c_str(), W_OK) != 0) return file_error_of(errno);
-        FileDescriptor old(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        if (old.get() < 0) return file_error_of(errno);
-        int error = 0;
-        if (!read_all(old.get(), bytes, SIZE_MAX, error)) return file_error_of(error);
-        mode = info.st_mode & 07777;
-        owner = info.st_uid;
-        group = info.st_gid;
-    } else if (errno != ENOENT) {
-        return file_error_of(errno);
-    } else if (!directory_exists(directory)) {
-        return FileError::PathNotFound;
-    }
-
-    std::size_t length = std::max(bytes.size(), minimum_length);
-    for (const BytesAt& write : writes) length = std::max(length, write.offset + write.bytes.size());
-    bytes.resize(length, 0);
-    for (const BytesAt& write : writes) std::copy(write.bytes.begin(), write.bytes.end(), bytes.begin() + write.offset);
-
-    std::string temporary = directory + "/.kalvenkuru-save-XXXXXX";
-    FileDescriptor fresh(::mkstemp(temporary.data()));
-    if (fresh.get() < 0) return file_error_of(errno);
-    int error = 0;
-    bool written = write_all(fresh.get(), bytes, error);
-    if (written) {
-        (void)::fchown(fresh.get(), owner, group);  // only root can give a file away; others keep their own
-        if (::fchmod(fresh.get(), mode) != 0 || ::fsync(fresh.get()) != 0) {
-            error = errno;
-            written = false;
-        }
-    }
-    if (::close(fresh.release()) != 0 && written) {
-        error = errno;
-        written = false;
-    }
-    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
-        written = false;
-    }
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return file_error_of(error);
-    }
-    FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) (void)::fsync(folder.get());
-    return std::nullopt;
+    return update_file(name, minimum_length, writes);
 }
 
 std::vector<std::string> PosixFiles::data_folders() {
