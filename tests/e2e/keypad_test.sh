@@ -6,37 +6,10 @@ source "$(dirname "$0")/tmux_session.sh" "$1"
 
 E=$'\e'
 
-# A save as the game writes it, 4,100 bytes: slot n's value, a little-endian
-# float, at byte (n - 1) * 128. The key card (slot 25) is carried, the elevator
-# is not unlocked yet (slot 26 stays 0) and the floor (slot 27) is 5.
-save="$KK_DIR/game/hissi"
-head -c 4100 /dev/zero >"$save"
-put_slot() {
-    printf "$2" | dd of="$save" bs=1 seek=$((($1 - 1) * 128)) conv=notrunc status=none
-}
-put_slot 25 '\x00\x00\x80\x3f'
-put_slot 27 '\x00\x00\xa0\x40'
-[ "$(wc -c <"$save")" -eq 4100 ] || kk_fail "the save file is not 4,100 bytes"
-
+kk_keycard_save hissi
 kk_start 80 25
 kk_boot_to_hub
-
-kk_type "9"; kk_keys Enter
-kk_wait_for " 2) Load"
-kk_type "2"; kk_keys Enter
-kk_wait_for "LOAD GAME NIMI"
-kk_type "hissi"; kk_keys Enter
-kk_wait_for "Loudaus suoritettu"
-kk_keys Space
-kk_wait_for "Minne tahdot mennä?"
-kk_type "3"; kk_keys Enter
-kk_wait_for "Mitä haluat tehdä ?"
-kk_type "k"; kk_keys Enter
-kk_wait_for "Mitä haluat käyttää ?"
-kk_type "magneettikortti"; kk_keys Enter
-kk_wait_for "Mihin haluat käyttää ?"
-kk_type "kortinlukija"; kk_keys Enter
-kk_wait_for "╔═╦═╦═╗"
+kk_walk_to_keypad hissi
 
 expected_keypad=$(cat <<'KEYPAD'
 

@@ -1,10 +1,10 @@
-# A window smaller than 80 x 25 shows a request to enlarge it, keys typed then
+# A window smaller than 80 x 24 shows a request to enlarge it, keys typed then
 # are not taken as answers, and the game goes on once the window is large
 # enough; in a larger window the game keeps to the top-left 80 x 25.
 source "$(dirname "$0")/tmux_session.sh" "$1"
 
 kk_start 60 20
-kk_wait_for "Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään 80 × 25"
+kk_wait_for "Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään 80 × 24"
 kk_wait_for "Nyt ikkunassa on 60 × 20."
 kk_type "x"
 sleep 0.5

@@ -143,3 +143,36 @@ kk_boot_to_hub() {
     kk_wait_for "Kalvenkuru  v. 1.1"
     kk_settle "$screen"
 }
+
+# A save as the game writes it, 4,100 bytes, in the game's directory under the
+# name given: slot n's value, a little-endian float, at byte (n - 1) * 128. The
+# key card (slot 25) is carried, the elevator is not unlocked yet (slot 26
+# stays 0) and the floor (slot 27) is 5.
+kk_keycard_save() {
+    local save="$KK_DIR/game/$1"
+    head -c 4100 /dev/zero >"$save"
+    printf '\x00\x00\x80\x3f' | dd of="$save" bs=1 seek=$(((25 - 1) * 128)) conv=notrunc status=none
+    printf '\x00\x00\xa0\x40' | dd of="$save" bs=1 seek=$(((27 - 1) * 128)) conv=notrunc status=none
+    [ "$(wc -c <"$save")" -eq 4100 ] || kk_fail "the save file is not 4,100 bytes"
+}
+
+# From the fifth-floor hub: loads the save named and opens the elevator's
+# keypad with the key card.
+kk_walk_to_keypad() {
+    kk_type "9"; kk_keys Enter
+    kk_wait_for " 2) Load"
+    kk_type "2"; kk_keys Enter
+    kk_wait_for "LOAD GAME NIMI"
+    kk_type "$1"; kk_keys Enter
+    kk_wait_for "Loudaus suoritettu"
+    kk_keys Space
+    kk_wait_for "Minne tahdot mennä?"
+    kk_type "3"; kk_keys Enter
+    kk_wait_for "Mitä haluat tehdä ?"
+    kk_type "k"; kk_keys Enter
+    kk_wait_for "Mitä haluat käyttää ?"
+    kk_type "magneettikortti"; kk_keys Enter
+    kk_wait_for "Mihin haluat käyttää ?"
+    kk_type "kortinlukija"; kk_keys Enter
+    kk_wait_for "╔═╦═╦═╗"
+}

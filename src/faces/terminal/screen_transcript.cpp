@@ -1,18 +1,15 @@
 #include "faces/terminal/screen_transcript.hpp"
 
 #include "faces/terminal/terminal_colours.hpp"
+#include "faces/terminal/viewport.hpp"
 #include "platform/code_page.hpp"
 
 namespace kalvenkuru {
 namespace {
 
-bool shows_nothing(const Cell& cell) {
-    return cell.colour == 0 || cell.character == ' ' || cell.character == 0 || cell.character == 0xFF;
-}
-
 int last_visible_column(const TextScreen& screen, int row) {
     for (int column = SCREEN_COLUMNS; column >= 1; --column)
-        if (!shows_nothing(screen.at(row, column))) return column;
+        if (cell_shown(screen.at(row, column))) return column;
     return 0;
 }
 
@@ -30,7 +27,7 @@ std::string screen_transcript(const TextScreen& screen, bool bright_colours) {
         const int width = last_visible_column(screen, row);
         for (int column = 1; column <= width; ++column) {
             const Cell& cell = screen.at(row, column);
-            if (shows_nothing(cell)) {
+            if (!cell_shown(cell)) {
                 out += ' ';
                 continue;
             }

@@ -29,7 +29,7 @@ std::vector<std::string> size_notice(int columns, int rows) {
     std::vector<std::string> lines;
     if (columns < 1 || rows < 1) return lines;
     const std::string text = "Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään " + std::to_string(SCREEN_COLUMNS) +
-                             " × " + std::to_string(SCREEN_ROWS) + " merkkiä. Nyt ikkunassa on " +
+                             " × " + std::to_string(FEWEST_ROWS) + " merkkiä. Nyt ikkunassa on " +
                              std::to_string(columns) + " × " + std::to_string(rows) + ".";
     const auto width = static_cast<std::size_t>(columns);
     std::istringstream words(text);

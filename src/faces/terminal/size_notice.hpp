@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/device.hpp"
+#include "faces/terminal/viewport.hpp"
 
 namespace kalvenkuru {
-
-// True when a window of this size can show the whole 80 x 25 screen.
-inline bool window_fits(int columns, int rows) { return columns >= SCREEN_COLUMNS && rows >= SCREEN_ROWS; }
 
 // The request to enlarge the window, word-wrapped to `columns` and cut to
 // `rows` lines (UTF-8; each line at most `columns` characters).

@@ -26,6 +26,7 @@
 #include "faces/terminal/terminal_colours.hpp"
 #include "faces/terminal/terminal_keys.hpp"
 #include "faces/terminal/utf8_locale.hpp"
+#include "faces/terminal/viewport.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/code_page.hpp"
 
@@ -64,6 +65,7 @@ struct TerminalDevice::Impl {
 
     // Drawing.
     void draw_text();
+    void draw_row(int row, int window_row);
     void draw_notice();
     void show_picture();
     void redraw();
@@ -89,6 +91,11 @@ struct TerminalDevice::Impl {
     std::array<attr_t, 16> bold_of{};
 
     TextScreen last_screen{};
+    int top = 0;  // the screen row on the window's top row
+    // What curses was last given, so that only changed rows are built again.
+    TextScreen drawn{};
+    int drawn_top = 0;
+    bool drawn_valid = false;
     bool presented = false;
     bool graphics = false;
     std::unique_ptr<GraphicsScreen> picture;  // the frame last presented in graphics mode
@@ -194,44 +201,54 @@ void TerminalDevice::Impl::restore() {
     screen = nullptr;
 }
 
-void TerminalDevice::Impl::draw_text() {
+void TerminalDevice::Impl::draw_row(int row, int window_row) {
     std::array<cchar_t, SCREEN_COLUMNS> line{};
-    auto shown = [this](const Cell& cell) {
-        // Black text is never shown, whatever the terminal makes of black.
-        return (cell.colour & 15) != 0 && glyphs[cell.character] != L' ';
-    };
-    for (int row = 0; row < SCREEN_ROWS; ++row) {
-        const auto& cells = last_screen.cells[row];
-        int end = SCREEN_COLUMNS;
-        while (end > 0 && !shown(cells[end - 1])) --end;
-        // A blank between words keeps the colour of the text before it, so the
-        // terminal is not told to change colours at every blank; blanks at the
-        // end of the row are the plain background, which a terminal can clear.
-        attr_t attributes = A_NORMAL;
-        short pair = BLANK_PAIR;
-        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-            const Cell& cell = cells[column];
-            wchar_t text[2] = {L' ', L'\0'};
-            if (shown(cell)) {
-                text[0] = glyphs[cell.character];
-                attributes = bold_of[cell.colour & 15];
-                pair = pair_of(cell.colour);
-            } else if (column >= end) {
-                attributes = A_NORMAL;
-                pair = BLANK_PAIR;
-            }
-            setcchar(&line[column], text, colours ? attributes : A_NORMAL, colours ? pair : 0, nullptr);
+    const auto& cells = last_screen.cells[row];
+    int end = SCREEN_COLUMNS;
+    while (end > 0 && !cell_shown(cells[end - 1])) --end;
+    // A blank between words keeps the colour of the text before it, so the
+    // terminal is not told to change colours at every blank; blanks at the
+    // end of the row are the plain background, which a terminal can clear.
+    attr_t attributes = A_NORMAL;
+    short pair = BLANK_PAIR;
+    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+        const Cell& cell = cells[column];
+        wchar_t text[2] = {L' ', L'\0'};
+        if (cell_shown(cell)) {
+            text[0] = glyphs[cell.character];
+            attributes = bold_of[cell.colour & 15];
+            pair = pair_of(cell.colour);
+        } else if (column >= end) {
+            attributes = A_NORMAL;
+            pair = BLANK_PAIR;
         }
-        mvwadd_wchnstr(stdscr, row, 0, line.data(), SCREEN_COLUMNS);
+        setcchar(&line[column], text, colours ? attributes : A_NORMAL, colours ? pair : 0, nullptr);
     }
-    const int row = std::clamp(last_screen.cursor_row, 1, SCREEN_ROWS);
+    mvwadd_wchnstr(stdscr, window_row, 0, line.data(), SCREEN_COLUMNS);
+}
+
+void TerminalDevice::Impl::draw_text() {
+    // Only rows that differ from what curses was last given are built again.
+    const int rows = std::min(SCREEN_ROWS, LINES);
+    const bool same_view = drawn_valid && drawn_top == top;
+    for (int window_row = 0; window_row < rows; ++window_row) {
+        const int row = top + window_row;
+        if (row >= SCREEN_ROWS) break;
+        if (same_view && drawn.cells[row] == last_screen.cells[row]) continue;
+        draw_row(row, window_row);
+    }
+    drawn = last_screen;
+    drawn_top = top;
+    drawn_valid = true;
+    const int row = std::clamp(last_screen.cursor_row - 1 - top, 0, rows - 1);
     const int column = std::clamp(last_screen.cursor_column, 1, SCREEN_COLUMNS);
-    wmove(stdscr, row - 1, column - 1);
+    wmove(stdscr, row, column - 1);
     curs_set(1);
     wrefresh(stdscr);
 }
 
 void TerminalDevice::Impl::draw_notice() {
+    drawn_valid = false;
     werase(stdscr);
     if (colours) wattr_set(stdscr, A_NORMAL, pair_of(7), nullptr);
     const auto lines = size_notice(COLS, LINES);
@@ -244,6 +261,7 @@ void TerminalDevice::Impl::draw_notice() {
 void TerminalDevice::Impl::show_picture() {
     // Black the screen through curses, which then believes it blank and stays
     // away from it; the picture goes to the terminal directly.
+    drawn_valid = false;
     werase(stdscr);
     clearok(curscr, TRUE);
     curs_set(0);
@@ -283,6 +301,8 @@ void TerminalDevice::Impl::check_size() {
         resize_term(size.ws_row, size.ws_col);
     }
     fits = window_fits(COLS, LINES);
+    top = view_top(last_screen, last_screen, LINES);
+    drawn_valid = false;
     // The terminal may have moved or cut the text while resizing, or shown
     // other things while the game was suspended: paint it all anew.
     werase(stdscr);
@@ -360,6 +380,7 @@ TerminalDevice::TerminalDevice() : impl_(std::make_unique<Impl>()) {}
 TerminalDevice::~TerminalDevice() = default;
 
 void TerminalDevice::present(const TextScreen& screen) {
+    impl_->top = view_top(impl_->last_screen, screen, LINES);
     impl_->last_screen = screen;
     impl_->presented = true;
     if (impl_->graphics) return;
@@ -444,6 +465,7 @@ void TerminalDevice::set_text_mode() {
     // Setting the mode clears the text screen; the terminal is cleared of every
     // trace of the picture too.
     impl_->last_screen = TextScreen{};
+    impl_->drawn_valid = false;
     werase(stdscr);
     clearok(curscr, TRUE);
     impl_->redraw();

@@ -6,7 +6,6 @@
 namespace kalvenkuru {
 namespace {
 
-constexpr double PAUSE_STEP = 0.1;
 // No pause lasts longer than two and a half seconds by the clock; should the
 // clock be set back meanwhile, the pause still ends after this much sleeping.
 constexpr double LONGEST_PAUSE = 3.0;
@@ -29,7 +28,9 @@ void timed_pause(Console& console) {
         // Past midnight the clock starts again from 0: count on from the day before.
         if (now < start - SECONDS_PER_DAY / 2) now += SECONDS_PER_DAY;
         if (now > start + 2 || slept >= LONGEST_PAUSE) return;
-        const double step = std::min(PAUSE_STEP, start + 2 - now + 0.001);
+        // One sleep to the end of the pause; the clock is read again after it,
+        // in case the clock was set back or the sleep was cut short.
+        const double step = std::min(LONGEST_PAUSE - slept, start + 2 - now + 0.001);
         console.sleep(step);
         slept += step;
     }

@@ -323,7 +323,7 @@ TEST(TerminalDevice, WaitsForAWindowLargeEnough) {
     PtyChild child(report_keys, {.columns = 60, .rows = 20});
     ASSERT_EQ(child.report(), "READY");
     const std::string notice = child.output();
-    EXPECT_NE(notice.find("Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään 80 × 25"), std::string::npos);
+    EXPECT_NE(notice.find("Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään 80 × 24"), std::string::npos);
     EXPECT_EQ(notice.find("Kalvenkuru  v. 1.1"), std::string::npos);
     child.type("a");  // not seen: the game cannot be seen either
     EXPECT_EQ(child.report(0.5), "");

@@ -82,13 +82,14 @@ TEST(ScreenTranscript, FullRowsAndTheLastRow) {
 
 TEST(SizeNotice, FitsTheWindow) {
     EXPECT_FALSE(window_fits(79, 25));
-    EXPECT_FALSE(window_fits(80, 24));
+    EXPECT_TRUE(window_fits(80, 24));
+    EXPECT_FALSE(window_fits(80, 23));
     EXPECT_TRUE(window_fits(80, 25));
     EXPECT_TRUE(window_fits(200, 60));
 
     const auto wide = size_notice(60, 20);
     ASSERT_EQ(wide.size(), 2u);
-    EXPECT_EQ(wide[0], "Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään 80 × 25");
+    EXPECT_EQ(wide[0], "Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään 80 × 24");
     EXPECT_EQ(wide[1], "merkkiä. Nyt ikkunassa on 60 × 20.");
 
     for (int columns : {1, 5, 12, 30, 79}) {
