@@ -1,6 +1,7 @@
 #include "faces/terminal/terminal_face.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -10,6 +11,20 @@
 #include "platform/posix/posix_files.hpp"
 
 namespace kalvenkuru {
+namespace {
+
+// The device that has the terminal, for the last resort below.
+std::unique_ptr<TerminalDevice>* terminal_in_use = nullptr;
+
+// Should an exception reach a place that cannot pass it on, the terminal is
+// still given back before the program ends.
+[[noreturn]] void give_terminal_back_and_abort() {
+    if (terminal_in_use != nullptr && *terminal_in_use) terminal_in_use->reset();
+    std::fputs("kalvenkuru: an internal error stopped the game\n", stderr);
+    std::abort();
+}
+
+}  // namespace
 
 int run_terminal_face(const FaceOptions& options) {
     std::unique_ptr<TerminalDevice> device;
@@ -19,11 +34,23 @@ int run_terminal_face(const FaceOptions& options) {
         std::fprintf(stderr, "kalvenkuru: %s\n", error.what());
         return 2;
     }
+    terminal_in_use = &device;
+    const std::terminate_handler previous = std::set_terminate(give_terminal_back_and_abort);
     PosixFiles files(options.install_folder);
-    const ProgramEnd end =
-        play_game(*device, files, options.seed ? seeded_random(*options.seed) : std::function<double()>{});
+    ProgramEnd end;
+    try {
+        end = play_game(*device, files, options.seed ? seeded_random(*options.seed) : std::function<double()>{});
+    } catch (const std::bad_alloc&) {
+        end = {70, "the game ran out of memory"};
+    } catch (const std::exception& error) {
+        end = {70, std::string("an internal error stopped the game: ") + error.what()};
+    } catch (...) {
+        end = {70, "an internal error stopped the game"};
+    }
     const int stop_signal = device->stop_signal();
     device.reset();  // gives the terminal back, with the last screen left readable
+    std::set_terminate(previous);
+    terminal_in_use = nullptr;
     if (!end.note.empty()) std::fprintf(stderr, "kalvenkuru: %s\n", end.note.c_str());
     return stop_signal != 0 ? 128 + stop_signal : end.status;
 }
