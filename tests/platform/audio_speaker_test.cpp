@@ -305,6 +305,46 @@ TEST_F(SpeakerOnDisk, DigitsTypedAheadTakeOverOneAnotherAndTheLastSoundsWhole) {
     expect_silence_after(heard, samples);
 }
 
+// Two tones a second apart, sounded straight through the speaker. Between them
+// the audio thread sleeps: the recording stops growing once the first tone's
+// tail of silence is out, and the second tone follows that short tail in the
+// recording, whole. The child's exit status tells what it saw of the file.
+[[noreturn]] void sound_two_tones_apart(const std::string& file) {
+    use_disk_driver(file);
+    const auto size = [&] {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(file, error);
+        return error ? 0 : bytes;
+    };
+    if (!speaker_tone(440, 3)) std::_Exit(2);
+    std::this_thread::sleep_for(600ms);
+    const auto asleep = size();
+    std::this_thread::sleep_for(400ms);
+    if (size() != asleep) std::_Exit(3);  // still writing silence
+    if (!speaker_tone(550, 3)) std::_Exit(4);
+    std::this_thread::sleep_for(600ms);
+    if (size() <= asleep) std::_Exit(5);  // never woke
+    std::exit(0);
+}
+
+TEST_F(SpeakerOnDisk, SleepsBetweenTonesAndWakesWholeForTheNext) {
+    const std::string file = scratch("apart.raw");
+    EXPECT_EXIT(sound_two_tones_apart(file), ::testing::ExitedWithCode(0), "");
+    const auto samples = read_samples(file);
+    EXPECT_TRUE(only_square_wave_levels(samples));
+    const auto heard = tones_heard(samples);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NEAR(heard[0].frequency, 440, 9);
+    EXPECT_NEAR(heard[1].frequency, 550, 11);
+    for (const auto& tone : heard) EXPECT_NEAR(tone.length(), KEYPAD_TONE, 0.010);
+    // A second went by between the tones; the recording holds only the tail
+    // of silence the speaker plays before it sleeps, and one buffer at most.
+    const double gap = heard[1].start - heard[0].end;
+    EXPECT_GT(gap, 0.1);
+    EXPECT_LT(gap, 0.2 + BUFFER);
+    expect_silence_after(heard, samples);
+}
+
 // ---- Without a sound device ----
 
 struct NoSound {

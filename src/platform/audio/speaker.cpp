@@ -5,18 +5,27 @@
 // callback also counts a tone's length in samples, so it lasts exactly its
 // ticks however late the game asks for the next one.
 //
-// The device is opened on the first tone, only then, and stays open (playing
-// silence) until the program ends. Where it cannot be opened the game has no
-// speaker: every call says so at once, nothing is tried again.
+// The device is opened on the first tone, only then, and stays open until the
+// program ends. Where it cannot be opened the game has no speaker: every call
+// says so at once, nothing is tried again.
+//
+// Between tones the speaker sleeps. SDL's audio thread runs its loop for as
+// long as the device is open, paused or not, and would wake the process every
+// buffer for the rest of the game; so once a tone has ended and a short tail of
+// silence has gone out, the callback itself waits for the next tone, and the
+// thread with it. The next tone wakes it at once: its first samples go out in
+// the buffer being filled, within one buffer of being asked for.
 #include "platform/audio/speaker.hpp"
 
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/audio/speaker_format.hpp"
 #include "platform/device.hpp"
@@ -56,17 +65,33 @@ private:
 
 void SDLCALL discard_log(void*, int, SDL_LogPriority, const char*) {}
 
-// The tone now sounding. Written by the game under the device lock, read by
-// the audio callback, which SDL runs under the same lock.
+// Buffers of silence played after a tone before the speaker sleeps: enough
+// for the sound system to play out the end of the tone (about 0.15 s).
+constexpr int SILENT_BUFFERS_BEFORE_SLEEP = 14;
+
+// The tone now sounding. Written by the game, read by the audio callback, both
+// under `lock`; the callback waits on `woken` while the speaker sleeps. (Not
+// SDL's device lock: SDL holds that around the callback, and the game must
+// reach the generator while the callback waits.)
 struct Generator {
     std::int64_t samples_left = 0;
     double phase = 0;  // 0..1 through one period; the first half is high
     double step = 0;   // periods per sample
     std::int16_t amplitude = 0;
+    int silent_buffers = 0;  // played since the last tone ended
+    bool closing = false;    // the device is being closed: never wait again
+
+    std::mutex lock;
+    std::condition_variable woken;
+
+    bool may_sleep() const { return !closing && samples_left <= 0 && silent_buffers >= SILENT_BUFFERS_BEFORE_SLEEP; }
 };
 
 void SDLCALL fill(void* userdata, Uint8* stream, int length) {
     auto& tone = *static_cast<Generator*>(userdata);
+    std::unique_lock guard(tone.lock);
+    tone.woken.wait(guard, [&] { return !tone.may_sleep(); });
+    tone.silent_buffers = tone.samples_left > 0 ? 0 : tone.silent_buffers + 1;
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     const int count = length / static_cast<int>(sizeof(std::int16_t));
     for (int i = 0; i < count; ++i) {
@@ -93,7 +118,36 @@ public:
     bool tone(int frequency, int ticks) {
         if (state_ == State::Untried) state_ = open() ? State::Open : State::Unavailable;
         if (state_ != State::Open) return false;
-        SDL_LockAudioDevice(device_);
+        {
+            const std::lock_guard guard(generator_.lock);
+            set_tone(frequency, ticks);
+            generator_.silent_buffers = 0;
+        }
+        generator_.woken.notify_one();
+        return true;
+    }
+
+    // At exit; afterwards the speaker is gone for good.
+    void close() {
+        if (state_ != State::Open) return;
+        state_ = State::Unavailable;
+        {
+            // SDL takes its device lock to close, which the callback holds
+            // while it waits: wake it for good first.
+            const std::lock_guard guard(generator_.lock);
+            generator_.closing = true;
+        }
+        generator_.woken.notify_one();
+        QuietStderr quiet;
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device_ = 0;
+    }
+
+private:
+    enum class State { Untried, Open, Unavailable };
+
+    void set_tone(int frequency, int ticks) {
         generator_.phase = 0;
         if (ticks <= 0) {
             // As on the PC: a tone of no length silences the speaker.
@@ -106,22 +160,7 @@ public:
             generator_.amplitude = audible ? SPEAKER_AMPLITUDE : 0;
             generator_.step = audible ? static_cast<double>(frequency) / SPEAKER_RATE : 0;
         }
-        SDL_UnlockAudioDevice(device_);
-        return true;
     }
-
-    // At exit; afterwards the speaker is gone for good.
-    void close() {
-        if (state_ != State::Open) return;
-        state_ = State::Unavailable;
-        QuietStderr quiet;
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        device_ = 0;
-    }
-
-private:
-    enum class State { Untried, Open, Unavailable };
 
     bool open() {
         QuietStderr quiet;
