@@ -1,0 +1,71 @@
+#include "faces/web/page_bridge.hpp"
+
+#include <emscripten.h>
+
+// The page object is handed to the module when it is created (Module.page),
+// see site/game.js.
+
+// clang-format off
+EM_JS(void, kk_show_text, (const std::uint8_t* on, const std::uint8_t* off, const std::uint16_t* characters,
+                           const std::uint8_t* colours, int row, int column), {
+    const bytes = 720 * 400 * 4;
+    Module.page.showText(HEAPU8.slice(on, on + bytes), HEAPU8.slice(off, off + bytes),
+                         HEAPU16.slice(characters >> 1, (characters >> 1) + 2000),
+                         HEAPU8.slice(colours, colours + 2000), row, column);
+});
+EM_JS(void, kk_show_graphics, (const std::uint8_t* rgba), {
+    Module.page.showGraphics(HEAPU8.slice(rgba, rgba + 320 * 200 * 4));
+});
+EM_JS(void, kk_graphics_mode, (int on), { Module.page.graphicsMode(on !== 0); });
+EM_ASYNC_JS(int, kk_next_key, (), { return await Module.page.nextKey(); });
+EM_JS(int, kk_poll_key, (), { return Module.page.pollKey(); });
+EM_JS(void, kk_waiting, (int wait), { Module.page.waiting(wait); });
+EM_JS(void, kk_tone, (int frequency, double seconds), { Module.page.tone(frequency, seconds); });
+EM_JS(double, kk_clock, (), { return Module.page.clock(); });
+EM_ASYNC_JS(void, kk_sleep, (double seconds), { await Module.page.sleep(seconds); });
+EM_JS(void, kk_text_event, (int event, const char* utf8, int colour), {
+    Module.page.textEvent(event, utf8 ? UTF8ToString(utf8) : "", colour);
+});
+EM_JS(void, kk_ended, (int status, const char* note), { Module.page.ended(status, UTF8ToString(note)); });
+EM_ASYNC_JS(int, kk_file_read, (const char* name, double limit), {
+    return await Module.page.files.read(UTF8ToString(name), limit);
+});
+EM_JS(void, kk_take_read, (std::uint8_t* into), { HEAPU8.set(Module.page.files.takeRead(), into); });
+EM_ASYNC_JS(int, kk_file_exists, (const char* name), {
+    return (await Module.page.files.exists(UTF8ToString(name))) ? 1 : 0;
+});
+EM_ASYNC_JS(int, kk_file_update, (const char* name, double minimum, const std::uint8_t* writes, int count), {
+    // Everything is copied out of the module's memory before the first wait.
+    const list = [];
+    for (let i = 0; i < count; ++i) {
+        const at = writes + 8 * i;
+        list.push({offset: HEAPU32[at >> 2], bytes: HEAPU8.slice(at + 4, at + 8)});
+    }
+    return await Module.page.files.update(UTF8ToString(name), minimum, list);
+});
+// clang-format on
+
+namespace kalvenkuru::page {
+
+void show_text(const std::uint8_t* cursor_on, const std::uint8_t* cursor_off, const std::uint16_t* characters,
+               const std::uint8_t* colours, int cursor_row, int cursor_column) {
+    kk_show_text(cursor_on, cursor_off, characters, colours, cursor_row, cursor_column);
+}
+void show_graphics(const std::uint8_t* rgba) { kk_show_graphics(rgba); }
+void graphics_mode(bool on) { kk_graphics_mode(on ? 1 : 0); }
+int next_key() { return kk_next_key(); }
+int poll_key() { return kk_poll_key(); }
+void waiting(int wait) { kk_waiting(wait); }
+void tone(int frequency, double seconds) { kk_tone(frequency, seconds); }
+double clock() { return kk_clock(); }
+void sleep(double seconds) { kk_sleep(seconds); }
+void text_event(TextEvent event, const char* utf8, int colour) { kk_text_event(static_cast<int>(event), utf8, colour); }
+void ended(int status, const char* note) { kk_ended(status, note); }
+int file_read(const char* name, double limit) { return kk_file_read(name, limit); }
+void take_read(std::uint8_t* into) { kk_take_read(into); }
+bool file_exists(const char* name) { return kk_file_exists(name) != 0; }
+int file_update(const char* name, double minimum_length, const std::uint8_t* writes, int count) {
+    return kk_file_update(name, minimum_length, writes, count);
+}
+
+}  // namespace kalvenkuru::page

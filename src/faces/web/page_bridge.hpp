@@ -1,0 +1,46 @@
+// The page around the game: every call from the module into the page's
+// script goes through here, and nothing else in the face knows JavaScript.
+// The functions that wait (keys, sleep, files) suspend the module through
+// Asyncify and let the browser run until the page answers.
+#pragma once
+
+#include <cstdint>
+
+namespace kalvenkuru::page {
+
+// Text mode: the screen twice, with the cursor's underline and without it
+// (the page blinks between them), as RGBA bytes of 720 x 400; and the cells
+// as Unicode characters and colours, row by row, for the text alternative.
+void show_text(const std::uint8_t* cursor_on, const std::uint8_t* cursor_off, const std::uint16_t* characters,
+               const std::uint8_t* colours, int cursor_row, int cursor_column);
+// Graphics mode: 320 x 200 RGBA bytes.
+void show_graphics(const std::uint8_t* rgba);
+void graphics_mode(bool on);
+
+// The next key, waiting for one: see decode_key in web_device.cpp.
+int next_key();
+// A key already typed, or -1.
+int poll_key();
+void waiting(int wait);
+
+void tone(int frequency, double seconds);
+double clock();
+void sleep(double seconds);
+
+// The text as the game writes it, for the screen reader's live region.
+enum class TextEvent { Cleared, Located, Written, LineEnded, Picture };
+void text_event(TextEvent event, const char* utf8, int colour);
+
+// The game is over; the last screen stays.
+void ended(int status, const char* note);
+
+// Files: the error codes are FileError's numbers. read returns the length
+// read (or -1 - error); the bytes are then taken with take_read.
+int file_read(const char* name, double limit);
+void take_read(std::uint8_t* into);
+bool file_exists(const char* name);
+// Each write is 4 bytes of offset (little-endian) and 4 bytes of data.
+// Returns 0, or 1 + error.
+int file_update(const char* name, double minimum_length, const std::uint8_t* writes, int count);
+
+}  // namespace kalvenkuru::page

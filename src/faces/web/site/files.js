@@ -1,0 +1,153 @@
+// The game's files in the browser. Saves live in IndexedDB, one record per
+// name holding the file's bytes exactly as on disk; each update is one
+// transaction, so a save is either all there or not changed at all. Names
+// under data/ are the site's own picture files, read-only.
+
+// FileError's numbers in the game.
+export const FileError = {NotFound: 0, PathNotFound: 1, BadName: 2, AccessDenied: 3, DiskFull: 4, DeviceError: 5};
+
+const DATABASE = 'kalvenkuru';
+const STORE = 'files';
+const DATA_FOLDER = 'data/';
+
+function request(operation) {
+  return new Promise((resolve, reject) => {
+    operation.onsuccess = () => resolve(operation.result);
+    operation.onerror = () => reject(operation.error);
+  });
+}
+
+export class SaveStore {
+  constructor() { this.database = null; }
+
+  open() {
+    if (!this.database) {
+      this.database = new Promise((resolve, reject) => {
+        const opening = indexedDB.open(DATABASE, 1);
+        opening.onupgradeneeded = () => opening.result.createObjectStore(STORE);
+        opening.onsuccess = () => resolve(opening.result);
+        opening.onerror = () => reject(opening.error);
+        opening.onblocked = () => reject(new Error('storage blocked'));
+      });
+      this.database.catch(() => { this.database = null; });
+    }
+    return this.database;
+  }
+
+  async names() {
+    const database = await this.open();
+    const keys = await request(database.transaction(STORE).objectStore(STORE).getAllKeys());
+    return keys.map(String).sort((a, b) => a.localeCompare(b, 'fi'));
+  }
+
+  async get(name) {
+    const database = await this.open();
+    const value = await request(database.transaction(STORE).objectStore(STORE).get(name));
+    return value === undefined ? null : new Uint8Array(value);
+  }
+
+  // Changes one file in one transaction: `change` gets the bytes there (or
+  // null) and returns the new bytes.
+  async change(name, change) {
+    const database = await this.open();
+    const transaction = database.transaction(STORE, 'readwrite');
+    const store = transaction.objectStore(STORE);
+    const done = new Promise((resolve, reject) => {
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+      transaction.onabort = () => reject(transaction.error || new Error('aborted'));
+    });
+    const old = await request(store.get(name));
+    store.put(change(old === undefined ? null : new Uint8Array(old)), name);
+    await done;
+  }
+
+  async put(name, bytes) { await this.change(name, () => bytes); }
+
+  async remove(name) {
+    const database = await this.open();
+    const transaction = database.transaction(STORE, 'readwrite');
+    transaction.objectStore(STORE).delete(name);
+    await new Promise((resolve, reject) => {
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    });
+  }
+}
+
+function errorOf(error) {
+  return error && error.name === 'QuotaExceededError' ? FileError.DiskFull : FileError.DeviceError;
+}
+
+// What the module's WebFiles asks for.
+export class GameFiles {
+  constructor(store, onSaved) {
+    this.store = store;
+    this.onSaved = onSaved;
+    this.site = new Map();
+    this.lastRead = new Uint8Array(0);
+  }
+
+  // A picture file of the site, fetched once.
+  siteFile(name) {
+    if (!this.site.has(name)) {
+      this.site.set(name, fetch(name).then(async (response) => {
+        if (response.status === 404) return FileError.NotFound;
+        if (!response.ok) return FileError.DeviceError;
+        return new Uint8Array(await response.arrayBuffer());
+      }, () => FileError.DeviceError));
+    }
+    return this.site.get(name);
+  }
+
+  // A save's bytes, or the error a name gives.
+  async saveFile(name) {
+    if (name === '') return FileError.BadName;
+    if (name.includes('/') || name.includes('\\')) return FileError.PathNotFound;
+    try {
+      const bytes = await this.store.get(name);
+      return bytes === null ? FileError.NotFound : bytes;
+    } catch (error) {
+      return FileError.DeviceError;
+    }
+  }
+
+  file(name) { return name.startsWith(DATA_FOLDER) ? this.siteFile(name) : this.saveFile(name); }
+
+  // The length read, or -1 - error; the bytes wait in takeRead.
+  async read(name, limit) {
+    const file = await this.file(name);
+    if (typeof file === 'number') return -1 - file;
+    this.lastRead = file.subarray(0, Math.min(file.length, limit));
+    return this.lastRead.length;
+  }
+
+  takeRead() {
+    const bytes = this.lastRead;
+    this.lastRead = new Uint8Array(0);
+    return bytes;
+  }
+
+  async exists(name) { return typeof (await this.file(name)) !== 'number'; }
+
+  // 0, or 1 + error.
+  async update(name, minimum, writes) {
+    if (name.startsWith(DATA_FOLDER)) return 1 + FileError.AccessDenied;
+    if (name === '') return 1 + FileError.BadName;
+    if (name.includes('/') || name.includes('\\')) return 1 + FileError.PathNotFound;
+    try {
+      await this.store.change(name, (old) => {
+        let length = Math.max(old ? old.length : 0, minimum);
+        for (const write of writes) length = Math.max(length, write.offset + write.bytes.length);
+        const bytes = new Uint8Array(length);
+        if (old) bytes.set(old);
+        for (const write of writes) bytes.set(write.bytes, write.offset);
+        return bytes;
+      });
+    } catch (error) {
+      return 1 + errorOf(error);
+    }
+    this.onSaved(name);
+    return 0;
+  }
+}

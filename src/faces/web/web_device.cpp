@@ -1,0 +1,99 @@
+#include "faces/web/web_device.hpp"
+
+#include <array>
+
+#include "faces/web/page_bridge.hpp"
+#include "platform/code_page.hpp"
+#include "platform/pixels/pixel_screen.hpp"
+
+namespace kalvenkuru {
+namespace {
+
+// 0xRRGGBB pixels to the canvas's RGBA bytes.
+void to_rgba(const std::vector<Pixel>& pixels, std::vector<std::uint8_t>& rgba) {
+    rgba.resize(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        rgba[4 * i] = static_cast<std::uint8_t>(pixels[i] >> 16);
+        rgba[4 * i + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
+        rgba[4 * i + 2] = static_cast<std::uint8_t>(pixels[i]);
+        rgba[4 * i + 3] = 0xFF;
+    }
+}
+
+}  // namespace
+
+KeyEvent decode_key(int key) {
+    const int kind = (key >> 24) & 0xFF;
+    const int code = key & 0xFFFFFF;
+    if (kind == 1) return KeyEvent::extended(static_cast<std::uint8_t>(code));
+    if (kind == 0) {
+        if (auto cp437 = unicode_to_cp437(static_cast<char32_t>(code))) return KeyEvent::character(*cp437);
+    }
+    return KeyEvent::no_character();
+}
+
+void WebDevice::present(const TextScreen& screen) {
+    pixels_.resize(static_cast<std::size_t>(TEXT_WIDTH) * TEXT_HEIGHT);
+    render_text(screen, true, pixels_);
+    to_rgba(pixels_, cursor_on_);
+    render_text(screen, false, pixels_);
+    to_rgba(pixels_, cursor_off_);
+
+    std::array<std::uint16_t, SCREEN_ROWS * SCREEN_COLUMNS> characters{};
+    std::array<std::uint8_t, SCREEN_ROWS * SCREEN_COLUMNS> colours{};
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
+        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+            const Cell& cell = screen.cells[row][column];
+            characters[row * SCREEN_COLUMNS + column] = static_cast<std::uint16_t>(cp437_to_unicode(cell.character));
+            colours[row * SCREEN_COLUMNS + column] = cell.colour;
+        }
+    }
+    page::show_text(cursor_on_.data(), cursor_off_.data(), characters.data(), colours.data(), screen.cursor_row,
+                    screen.cursor_column);
+}
+
+KeyEvent WebDevice::next_event() { return decode_key(page::next_key()); }
+
+bool WebDevice::poll_event(KeyEvent& event) {
+    const int key = page::poll_key();
+    if (key < 0) return false;
+    event = decode_key(key);
+    return true;
+}
+
+void WebDevice::tone(int frequency, int ticks) { page::tone(frequency, ticks / TICKS_PER_SECOND); }
+
+double WebDevice::clock() { return page::clock(); }
+
+void WebDevice::sleep(double seconds) { page::sleep(seconds); }
+
+void WebDevice::set_graphics_mode() { page::graphics_mode(true); }
+
+void WebDevice::set_text_mode() { page::graphics_mode(false); }
+
+void WebDevice::present_graphics(const GraphicsScreen& screen) {
+    pixels_.resize(FRAME_BYTES);
+    render_graphics(screen, pixels_);
+    to_rgba(pixels_, frame_);
+    page::show_graphics(frame_.data());
+}
+
+void WebDevice::text_cleared() { page::text_event(page::TextEvent::Cleared, nullptr, 0); }
+
+void WebDevice::text_located(int /*row*/, int /*column*/) { page::text_event(page::TextEvent::Located, nullptr, 0); }
+
+void WebDevice::text_written(std::string_view utf8, int colour) {
+    text_.assign(utf8);
+    page::text_event(page::TextEvent::Written, text_.c_str(), colour);
+}
+
+void WebDevice::text_line_ended() { page::text_event(page::TextEvent::LineEnded, nullptr, 0); }
+
+void WebDevice::waiting(Wait wait) { page::waiting(static_cast<int>(wait)); }
+
+void WebDevice::picture_described(std::string_view utf8) {
+    text_.assign(utf8);
+    page::text_event(page::TextEvent::Picture, text_.c_str(), 0);
+}
+
+}  // namespace kalvenkuru

@@ -1,0 +1,46 @@
+// The device of the web page: the screens go to the page's canvas, keys come
+// from the page's queue, tones are the page's square waves and time is the
+// browser's. Waiting suspends the module, so the browser idles meanwhile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/device.hpp"
+
+namespace kalvenkuru {
+
+// A key as the page sends it: the kind in the top byte (0 a character as its
+// Unicode code, 1 an extended key as its scan code, 2 a key that types
+// nothing), the code below. A character the code page lacks types nothing.
+KeyEvent decode_key(int key);
+
+class WebDevice : public Device {
+public:
+    void present(const TextScreen& screen) override;
+    KeyEvent next_event() override;
+    bool poll_event(KeyEvent& event) override;
+    void tone(int frequency, int ticks) override;
+    double clock() override;
+    void sleep(double seconds) override;
+    void set_graphics_mode() override;
+    void set_text_mode() override;
+    void present_graphics(const GraphicsScreen& screen) override;
+
+    void text_cleared() override;
+    void text_located(int row, int column) override;
+    void text_written(std::string_view utf8, int colour) override;
+    void text_line_ended() override;
+    void waiting(Wait wait) override;
+    void picture_described(std::string_view utf8) override;
+
+private:
+    std::vector<std::uint8_t> cursor_on_;
+    std::vector<std::uint8_t> cursor_off_;
+    std::vector<std::uint8_t> frame_;
+    std::vector<std::uint32_t> pixels_;
+    std::string text_;
+};
+
+}  // namespace kalvenkuru

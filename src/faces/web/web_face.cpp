@@ -1,0 +1,21 @@
+#include "faces/web/web_face.hpp"
+
+#include <functional>
+
+#include "faces/web/page_bridge.hpp"
+#include "faces/web/web_device.hpp"
+#include "faces/web/web_files.hpp"
+#include "game/game.hpp"
+
+namespace kalvenkuru {
+
+int run_web_face(const FaceOptions& options) {
+    WebDevice device;
+    WebFiles files;
+    const ProgramEnd end =
+        play_game(device, files, options.seed ? seeded_random(*options.seed) : std::function<double()>{});
+    page::ended(end.status, end.note.c_str());
+    return end.status;
+}
+
+}  // namespace kalvenkuru

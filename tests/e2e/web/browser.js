@@ -1,0 +1,117 @@
+// What the page's tests share: the built site served on 127.0.0.1, a headless
+// Chromium from this machine (never a downloaded one) with a fresh profile,
+// and the page's own state (window.kalvenkuru) read back.
+import {createServer} from 'node:http';
+import {readFile, mkdtemp, rm} from 'node:fs/promises';
+import {createRequire} from 'node:module';
+import {tmpdir} from 'node:os';
+import {extname, join, normalize, sep, delimiter} from 'node:path';
+import {existsSync} from 'node:fs';
+
+const modules = process.env.KALVENKURU_NODE_PREFIX;
+const require = createRequire(modules ? join(modules, 'package.json') : import.meta.url);
+const puppeteer = require('puppeteer-core');
+
+export const site = process.env.KALVENKURU_SITE;
+if (!site) throw new Error('KALVENKURU_SITE names the built site folder');
+
+const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+               '.wasm': 'application/wasm'};
+
+// A static server for the site, as any web host would serve it.
+export async function serve() {
+  const server = createServer(async (request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = join(site, path.endsWith('/') ? join(path, 'index.html') : path);
+    if (!file.startsWith(site + sep) && file !== site) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream'}).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r))};
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']) {
+      if (existsSync(join(folder, name))) return join(folder, name);
+    }
+  }
+  throw new Error('no Chromium on PATH; name one in CHROMIUM');
+}
+
+export async function launch() {
+  const profile = await mkdtemp(join(tmpdir(), 'kalvenkuru-chromium-'));
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+                '--disable-sync', `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: findChromium(), headless: true, args, userDataDir: profile});
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      await rm(profile, {recursive: true, force: true});
+    },
+  };
+}
+
+// The page's state, as the page tells it.
+export const rows = (page) => page.evaluate(() => window.kalvenkuru.rows());
+export const colours = (page) => page.evaluate(() => window.kalvenkuru.colours());
+
+// Waits until the screen shows the text and the game waits for a key.
+export async function waitFor(page, text, timeout = 10000) {
+  await page.waitForFunction((wanted) => {
+    const state = window.kalvenkuru;
+    return state && state.waiting !== null && state.mode === 'text' && state.rows().join('\n').includes(wanted);
+  }, {timeout, polling: 20}, text);
+}
+
+export async function waitForMode(page, mode, timeout = 10000) {
+  await page.waitForFunction((wanted) => window.kalvenkuru && window.kalvenkuru.waiting !== null &&
+                                         window.kalvenkuru.mode === wanted, {timeout, polling: 20}, mode);
+}
+
+// The keys of a Finnish keyboard that a US one lacks, where they sit.
+const FINNISH_KEYS = {'ä': 'Quote', 'ö': 'Semicolon', 'Ä': 'Quote', 'Ö': 'Semicolon'};
+
+// Types text as the player would, one key-down per character; ä and ö come
+// as a Finnish keyboard sends them.
+export async function type(page, text) {
+  for (const character of text) {
+    if (character in FINNISH_KEYS) {
+      const session = await page.createCDPSession();
+      const key = {key: character, code: FINNISH_KEYS[character], text: character, unmodifiedText: character};
+      await session.send('Input.dispatchKeyEvent', {type: 'keyDown', ...key});
+      await session.send('Input.dispatchKeyEvent', {type: 'keyUp', ...key});
+      await session.detach();
+    } else {
+      await page.keyboard.press(character);
+    }
+  }
+}
+
+// Types a line and Enter.
+export async function answer(page, text) {
+  await type(page, text);
+  await page.keyboard.press('Enter');
+}
+
+// From the opening picture, through the story and the help, to the hub.
+export async function bootToHub(page) {
+  await waitForMode(page, 'graphics');
+  await page.keyboard.press('Space');
+  await waitFor(page, '');
+  await page.keyboard.press('Space');
+  await waitFor(page, 'Ohjeet:');
+  await page.keyboard.press('Space');
+  await waitFor(page, 'Minne tahdot mennä?');
+}

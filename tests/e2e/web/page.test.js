@@ -1,0 +1,199 @@
+// The web page played in headless Chromium as a player plays it: keys typed
+// on the page, the screen read back from the page's cells and canvas.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdtemp, readFile, readdir, rm, writeFile} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {answer, bootToHub, colours, launch, rows, serve, type, waitFor, waitForMode} from './browser.js';
+
+let server;
+let chromium;
+
+before(async () => {
+  server = await serve();
+  chromium = await launch();
+});
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+});
+
+// A fresh page in a profile of its own, so no test sees another's saves.
+async function open(search = '') {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  await page.goto(server.url + search);
+  return {page, context, errors};
+}
+
+// A save file as every face writes it: 33 records of 128 bytes, slot n's
+// value a little-endian float at (n - 1) * 128, 4,100 bytes in all.
+function saveBytes(slots) {
+  const bytes = Buffer.alloc(4100);
+  for (const [slot, value] of Object.entries(slots)) bytes.writeFloatLE(value, (slot - 1) * 128);
+  return bytes;
+}
+
+test('boots to the hub with its text and colours, and takes an answer with ä', async () => {
+  const {page, context, errors} = await open();
+  await bootToHub(page);
+  const shown = await rows(page);
+  assert.equal(shown[0].trimEnd(), '                     Kalvenkuru  v. 1.1');
+  assert.equal(shown[1].trimEnd(), '                     ▀▀▀▀▀▀▀▀▀▀');
+  assert.equal(shown[2].trimEnd(), 'Kerros :  5');
+  assert.equal(shown[9].trimEnd(), 'Minne tahdot mennä?');
+  assert.equal(shown[20].trimEnd(), ' >');
+  const colour = await colours(page);
+  const table = [
+    [1, 21, 7], [2, 21, 3], [2, 30, 3], [4, 0, 1], [5, 0, 3], [10, 0, 7], [11, 0, 9], [11, 18, 9], [12, 1, 7],
+    [21, 1, 2],
+  ];
+  for (const [row, column, expected] of table) {
+    assert.equal(colour[row - 1][column], expected, `colour at row ${row}, column ${column + 1}`);
+  }
+  assert.deepEqual(await page.evaluate(() => window.kalvenkuru.cursor()), {row: 21, column: 3});
+
+  await type(page, 'käsi');
+  await waitFor(page, ' >käsi');
+  assert.deepEqual((await colours(page))[20].slice(2, 6), [2, 2, 2, 2], 'the answer is echoed in green');
+  await page.keyboard.press('Enter');
+  await waitFor(page, ' >käsi');  // the pause after an unknown answer
+  await answer(page, '9');
+  await waitFor(page, '6) QUIT (suositellaan)');
+  await answer(page, '6');
+  await page.waitForFunction(() => window.kalvenkuru.ended !== null);
+  assert.deepEqual(await page.evaluate(() => window.kalvenkuru.ended), {status: 0, note: ''});
+  assert.ok((await rows(page)).some((row) => row.startsWith('>>> 6')), 'the last screen stays');
+  assert.equal(await page.$eval('#ended', (element) => element.hidden), false, 'a button starts again');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the opening picture is drawn as the renderer draws it', {skip: !process.env.KALVENKURU_OPENING_PIXELS}, async () => {
+  const {page, context} = await open();
+  await waitForMode(page, 'graphics');
+  const shown = await page.evaluate(() => window.kalvenkuru.pixels());
+  assert.equal(shown.width, 320);
+  assert.equal(shown.height, 200);
+  const expected = await readFile(process.env.KALVENKURU_OPENING_PIXELS);  // RGB from the renderer
+  assert.equal(expected.length, 320 * 200 * 3);
+  let different = 0;
+  for (let i = 0; i < 320 * 200; ++i) {
+    for (let c = 0; c < 3; ++c) if (shown.data[4 * i + c] !== expected[3 * i + c]) different += 1;
+  }
+  assert.equal(different, 0, 'pixels differ from the renderer');
+  const box = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
+  assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, `the screen is 4:3, not ${box.width} x ${box.height}`);
+  await context.close();
+});
+
+test('an uploaded save opens the keypad: the digit lit in red and four tones', async () => {
+  const {page, context} = await open();
+  const folder = await mkdtemp(join(tmpdir(), 'kalvenkuru-save-'));
+  try {
+    // The key card (slot 25) carried on the fifth floor (slot 27).
+    await writeFile(join(folder, 'hissi'), saveBytes({25: 1, 27: 5}));
+    await bootToHub(page);
+    await (await page.$('#upload')).uploadFile(join(folder, 'hissi'));
+    await page.waitForFunction(() => document.querySelector('#saves-list').textContent.includes('hissi'));
+    await page.click('#screen');
+    await answer(page, '9');
+    await waitFor(page, ' 2) Load');
+    await answer(page, '2');
+    await waitFor(page, 'LOAD GAME NIMI');
+    await answer(page, 'hissi');
+    await waitFor(page, 'Loudaus suoritettu');
+    await page.keyboard.press('Space');
+    await waitFor(page, 'Minne tahdot mennä?');
+    await answer(page, '3');
+    await waitFor(page, 'Mitä haluat tehdä ?');
+    for (const line of ['k', 'magneettikortti', 'kortinlukija']) {
+      await answer(page, line);
+      if (line !== 'kortinlukija') await page.waitForFunction(() => window.kalvenkuru.waiting === 0);
+    }
+    await waitFor(page, '╔═╦═╦═╗');
+    // Each digit once the game waits for it: a key typed earlier would not end the pause.
+    const press = async (digit, count) => {
+      await page.keyboard.press(digit);
+      await page.waitForFunction((n) => window.kalvenkuru.tones.length === n && window.kalvenkuru.waiting !== null,
+                                 {polling: 20}, count);
+    };
+    await press('1', 1);
+    const lit = await colours(page);
+    assert.equal((await rows(page))[6][2], '1');
+    assert.equal(lit[6][2], 4, 'the digit just typed is red');
+    assert.equal(lit[6][4], 7, 'the other digits are grey');
+    await press('3', 2);
+    await press('9', 3);
+    await page.keyboard.press('6');
+    await waitFor(page, 'Kellarikerros');
+    const tones = await page.evaluate(() => window.kalvenkuru.tones);
+    assert.deepEqual(tones.map((tone) => tone.frequency), [140, 160, 220, 190]);
+    for (const tone of tones) {
+      assert.ok(Math.abs(tone.seconds - 3 / 18.2) < 1e-9, `a tone of ${tone.seconds} s`);
+      assert.equal(tone.sounded, true, 'the tone was started on the speaker');
+    }
+  } finally {
+    await rm(folder, {recursive: true, force: true});
+    await context.close();
+  }
+});
+
+test('a save survives a reload, loads back and downloads as the same bytes', async () => {
+  const {page, context} = await open();
+  const downloads = await mkdtemp(join(tmpdir(), 'kalvenkuru-downloads-'));
+  try {
+    await bootToHub(page);
+    await answer(page, '4');
+    await waitFor(page, 'Mikä on siirtosi ?');
+    await answer(page, 't');
+    await waitFor(page, 'Mitä haluat kopeloida ?');
+    await answer(page, '5');
+    await waitFor(page, 'Otat rullan');
+    await answer(page, 'p');
+    await waitFor(page, 'Minne tahdot mennä?');
+    await answer(page, '9');
+    await waitFor(page, ' 1) Save');
+    await answer(page, '1');
+    await waitFor(page, 'SHAVE GAME NIMI');
+    await answer(page, 'peli1');
+    await waitFor(page, 'Sheivaus suoritettu');
+    await page.waitForFunction(() => document.querySelector('#saves-list').textContent.includes('peli1'));
+
+    const session = await chromium.browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior',
+                       {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
+    await page.click('#saves-list button');
+    let files = [];
+    for (let i = 0; i < 100 && !files.includes('peli1'); ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      files = await readdir(downloads);
+    }
+    const saved = await readFile(join(downloads, 'peli1'));
+    assert.deepEqual(saved, saveBytes({7: 1, 27: 5}), 'the tape (slot 7) on the fifth floor');
+
+    await page.reload();
+    await bootToHub(page);
+    await answer(page, '9');
+    await waitFor(page, ' 2) Load');
+    await answer(page, '2');
+    await waitFor(page, 'LOAD GAME NIMI');
+    await answer(page, 'peli1');
+    await waitFor(page, 'Loudaus suoritettu');
+    await page.keyboard.press('Space');
+    await waitFor(page, 'Minne tahdot mennä?');
+    await answer(page, '9');
+    await waitFor(page, ' 5) Inventaario');
+    await answer(page, '5');
+    await waitFor(page, 'Tavarat jotka omistat');
+    const inventory = (await rows(page)).map((row) => row.trimEnd()).filter((row) => row !== '');
+    assert.deepEqual(inventory.slice(0, 3), ['Tavarat jotka omistat :', '▀'.repeat(23),
+                                             'teippi  (huom. Vikkeri-ainesosa)']);
+  } finally {
+    await rm(downloads, {recursive: true, force: true});
+    await context.close();
+  }
+});
