@@ -72,7 +72,7 @@ test('boots to the hub with its text and colours, and takes an answer with ä', 
   await context.close();
 });
 
-test('the opening picture is drawn as the renderer draws it', {skip: !process.env.KALVENKURU_OPENING_PIXELS}, async () => {
+test('the opening picture is drawn as the renderer draws it', async () => {
   const {page, context} = await open();
   await waitForMode(page, 'graphics');
   const shown = await page.evaluate(() => window.kalvenkuru.pixels());
