@@ -7,9 +7,10 @@
 # The functions act on the session "game", or on the one KK_TARGET names.
 
 KK_BINARY=$(realpath "$1")
-KK_SOCKET="kk$$"
 KK_DIR=$(mktemp -d)
-KK_TMUX=(tmux -u -L "$KK_SOCKET" -f "$KK_DIR/tmux.conf")
+# The server's socket lives in the private directory: a name of its own in the
+# shared socket folder could meet another run's with the same process number.
+KK_TMUX=(tmux -u -S "$KK_DIR/tmux.socket" -f "$KK_DIR/tmux.conf")
 
 kk_cleanup() {
     "${KK_TMUX[@]}" kill-server >/dev/null 2>&1
