@@ -3,8 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "game/game_fixture.hpp"
 #include "game/screens.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

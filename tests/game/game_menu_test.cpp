@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "game/fifth_floor_hub.hpp"
-#include "game/game_fixture.hpp"
 #include "game/screens.hpp"
 #include "state/save_file.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

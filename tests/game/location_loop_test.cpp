@@ -1,7 +1,7 @@
 #include <malloc.h>
 
-#include "game/game_fixture.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

@@ -3,10 +3,9 @@
 // a loaded save to each of the other ways the program ends.
 
 #include "game/fifth_floor_hub.hpp"
-#include "game/game_fixture.hpp"
 #include "locations/finale/maze_route.hpp"
-#include "locations/finale/screen_checks.hpp"
 #include "state/save_file.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -24,7 +23,7 @@ protected:
     int first_screen_showing(const std::string& text, int from = 0) const {
         const auto& screens = device.screens();
         for (int i = from; i < static_cast<int>(screens.size()); ++i)
-            if (has(screen_text(screens[i]), text)) return i;
+            if (contains(screen_text(screens[i]), text)) return i;
         return -1;
     }
 
@@ -146,7 +145,7 @@ TEST_P(OtherEndings, DragonEndsTheGame) {
     device.type(e.after_maze);
     EXPECT_EQ(play(Location::FifthFloorHub), Location::End);
     EXPECT_EQ(device.events_left(), 0u);
-    EXPECT_TRUE(has(screen(), wrapped(e.last_screen))) << screen();
+    EXPECT_TRUE(contains(screen(), wrapped(e.last_screen))) << screen();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,8 +197,8 @@ TEST_F(PlaythroughTest, AnyOtherMoveAtTheGateEndsInFailure) {
     // on the way the carried nail was listed, and the empty answer only asked again
     const int answered = first_screen_showing("Mitä siis käytät ? peil");
     ASSERT_GE(answered, 0);
-    EXPECT_TRUE(
-        has(screen_text(device.screens()[answered]), "loitsun.\n\nnaula\nMitä siis käytät ?\nMitä siis käytät ? peil"));
+    EXPECT_TRUE(contains(screen_text(device.screens()[answered]),
+                         "loitsun.\n\nnaula\nMitä siis käytät ?\nMitä siis käytät ? peil"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game_fixture.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

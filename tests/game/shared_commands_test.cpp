@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "game/game_fixture.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "game/fifth_floor_hub.hpp"
 #include "locations/basement/basement.hpp"
-#include "locations/basement/basement_test_support.hpp"
 #include "locations/fifth_floor/keypad_code.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

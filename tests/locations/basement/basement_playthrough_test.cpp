@@ -1,8 +1,8 @@
 // The basement from the elevator to the tunnel, as a player leaves the fifth floor.
 #include "locations/basement/basement.hpp"
-#include "locations/basement/basement_test_support.hpp"
 #include "locations/fifth_floor/elevator_keypad.hpp"
 #include "locations/fifth_floor/keypad_code.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

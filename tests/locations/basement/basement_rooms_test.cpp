@@ -1,7 +1,7 @@
 // What the basement's four rooms share: their use command with its two
 // questions and the tape-and-fertilizer step, and the shared letters.
 #include "locations/basement/basement.hpp"
-#include "locations/basement/basement_test_support.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

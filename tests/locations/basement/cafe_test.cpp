@@ -1,5 +1,5 @@
 #include "locations/basement/basement.hpp"
-#include "locations/basement/basement_test_support.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -53,7 +53,7 @@ TEST_P(CafeRobbery, OnlyAWeaponCarriedScaresTheMonster) {
     const bool robbed = *c.threat != '\0';
     const std::string asked = trimmed(std::string("Mitä välinettä käytät uhkailuun ? ") + c.weapon) + "\n";
     if (robbed) {
-        EXPECT_TRUE(s.ends_with(asked + wrapped(c.threat) + "\n" +
+        EXPECT_TRUE(s.ends_with(asked + wrapped_line(c.threat) + "\n" +
                                 "Hirviö kellistyy (kirjaimellisesti), ja saat saaliiksi :\n\n"
                                 "Savukkeen (merkkiä Kulvo Full Flavor)\nKupillisen Juhlamokkaa\n"))
             << s;

@@ -1,5 +1,5 @@
 #include "locations/basement/basement.hpp"
-#include "locations/basement/basement_test_support.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -31,12 +31,12 @@ TEST_P(DungeonDoor, OnlyTheAcidBeatsThePadlock) {
         where = Dungeon(game);
     } catch (const ProgramEnd&) {
     }
-    const std::string door = "Vankityrmä\n" + run_of("▀", 10) + "\n" + wrapped(DOOR) + "\n" +
+    const std::string door = "Vankityrmä\n" + run_of("▀", 10) + "\n" + wrapped_line(DOOR) + "\n" +
                              trimmed(std::string("Mitä haluat käyttää lukkoon ? ") + c.answer) + "\n";
     if (c.opens) {
         // the door, the acid and the inside on one screen
         EXPECT_EQ(where, Location::Dungeon);
-        EXPECT_EQ(screen(), door + wrapped(ACID) + "\n\n" + wrapped(INSIDE) + "\n\nMitä haluat tehdä ? x\n");
+        EXPECT_EQ(screen(), door + wrapped_line(ACID) + "\n\n" + wrapped_line(INSIDE) + "\n\nMitä haluat tehdä ? x\n");
     }
     if (!c.opens) {
         EXPECT_EQ(where, Location::BasementHub);
@@ -97,7 +97,7 @@ TEST_F(DungeonTest, TheWallRevealsThePassageOnceEvenWhenDeclined) {
     play(Location::Dungeon);
     EXPECT_TRUE(screen().ends_with("Tutkit tyrmää ja toteat :\n" + run_of("▀", 25) +
                                    "\n1) Seinä\n2) Luuranko\nMitä haluat kopeloida lähemmin ? 1\n" +
-                                   wrapped(std::string(LONG_QUESTION) + "e") + "\n"))
+                                   wrapped_line(std::string(LONG_QUESTION) + "e") + "\n"))
         << screen();
     EXPECT_EQ(game.state.secret_passage_found, 1);
 
@@ -148,7 +148,7 @@ TEST_F(TunnelMouthTest, TheWholeDescriptionIsTheQuestion) {
     EXPECT_EQ(cell(2, 17).colour, 4);
     // 166 characters over three rows, the answer typed after the last blank
     EXPECT_EQ(screen(),
-              "Tunneli-kompleksi\n" + run_of("▀", 17) + "\n" + wrapped(std::string(MOUTH_QUESTION) + "e") + "\n");
+              "Tunneli-kompleksi\n" + run_of("▀", 17) + "\n" + wrapped_line(std::string(MOUTH_QUESTION) + "e") + "\n");
     EXPECT_EQ(row(5), "ista) e");
 }
 

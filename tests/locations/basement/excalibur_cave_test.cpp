@@ -1,5 +1,5 @@
 #include "locations/basement/basement.hpp"
-#include "locations/basement/basement_test_support.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -46,7 +46,7 @@ TEST_P(ExcaliburExamine, TheSwordComesOutOnlyWithTheWitchsStrength) {
     device.type(std::string("t\r") + c.answer + "\r");
     play(Location::ExcaliburCave);
     const std::string expected = "Tutkit luolaa ja toteat :\n" + run_of("▀", 25) + "\n" + c.stone_line +
-                                 "\n2) Seinä\nMitä haluat tutkia ? " + c.answer + "\n" + wrapped(c.response) +
+                                 "\n2) Seinä\nMitä haluat tutkia ? " + c.answer + "\n" + wrapped_line(c.response) +
                                  (*c.response ? "\n" : "");
     EXPECT_TRUE(screen().ends_with(expected)) << screen();
     EXPECT_EQ(cell(8, 1).colour, 1);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(States, ExcaliburExamine,
 TEST_F(ExcaliburCaveTest, PullingWithoutTheStrengthCanBeRepeatedInVain) {
     device.type("t\r1\r").type("t\r1\r").type("t\r1\r");
     play(Location::ExcaliburCave);
-    EXPECT_TRUE(screen().ends_with(wrapped(STUCK) + "\n"));
+    EXPECT_TRUE(screen().ends_with(wrapped_line(STUCK) + "\n"));
     EXPECT_EQ(game.state.has_excalibur, 0);
 }
 

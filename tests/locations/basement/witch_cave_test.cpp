@@ -1,5 +1,5 @@
 #include "locations/basement/basement.hpp"
-#include "locations/basement/basement_test_support.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

@@ -1,8 +1,7 @@
 #include <vector>
 
-#include "game/game_fixture.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
-#include "locations/fifth_floor/printed_lines.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

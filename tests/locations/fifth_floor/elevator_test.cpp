@@ -1,10 +1,9 @@
 #include <vector>
 
-#include "game/game_fixture.hpp"
 #include "locations/fifth_floor/elevator_keypad.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
 #include "locations/fifth_floor/keypad_code.hpp"
-#include "locations/fifth_floor/printed_lines.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_fixture.hpp"
-#include "locations/fifth_floor/printed_lines.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

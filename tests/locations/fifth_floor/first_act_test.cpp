@@ -1,9 +1,8 @@
 // The whole first act, played from the first corridor screen to the keypad.
 #include <vector>
 
-#include "game/game_fixture.hpp"
 #include "locations/fifth_floor/elevator_keypad.hpp"
-#include "locations/fifth_floor/printed_lines.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

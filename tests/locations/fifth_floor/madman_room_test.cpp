@@ -1,7 +1,6 @@
-#include "game/game_fixture.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
-#include "locations/fifth_floor/printed_lines.hpp"
 #include "state/save_file.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

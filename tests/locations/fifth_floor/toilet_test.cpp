@@ -1,7 +1,7 @@
 #include "game/fifth_floor_hub.hpp"
-#include "game/game_fixture.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
 #include "locations/fifth_floor/keypad_code.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {

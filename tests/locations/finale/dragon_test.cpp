@@ -1,7 +1,6 @@
-#include "game/game_fixture.hpp"
 #include "locations/finale/finale.hpp"
 #include "locations/finale/pauses.hpp"
-#include "locations/finale/screen_checks.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -34,20 +33,20 @@ TEST_F(DragonTest, WithoutTheSwordThePlayerIsEatenAfterAKey) {
     EXPECT_TRUE(starts_with(row(1), "Yhtäkkiä eteesi ilmestyy seitsenpäinen lohikäärme"));
     EXPECT_EQ(cell(1, 1).colour, 7);
     EXPECT_EQ(row(3), EATEN);
-    EXPECT_FALSE(has(screen(), "Kohotat"));
+    EXPECT_FALSE(contains(screen(), "Kohotat"));
     EXPECT_EQ(device.events_left(), 1u);  // only the key that ended the wait was taken
 }
 
 TEST_F(DragonTest, WithTheSwordTheTargetsAreShown) {
     game.state.has_excalibur = 1;
     encounter();
-    EXPECT_TRUE(has(screen(), "Kaivat esiin Excaliburin, miekkojen miekan"));
+    EXPECT_TRUE(contains(screen(), "Kaivat esiin Excaliburin, miekkojen miekan"));
     const std::string targets =
         "Kohotat miekkasi ja lyöt lohikäärmettä :\n"
         "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀\n"
         "1) Päähän\n2) Sydämeen\n3) Jalkaan\n4) Nivusiin\n5) Vasempaan munuaiseen\n6) Oikeaan munuaiseen\n"
         "7) Siipeen\n>\n";
-    EXPECT_TRUE(has(screen(), targets)) << screen();
+    EXPECT_TRUE(contains(screen(), targets)) << screen();
 }
 
 struct Strike {
@@ -63,19 +62,19 @@ TEST_P(DragonStrikes, OnlyTheGroinWins) {
     device.type(GetParam().typed).type("\r").type(" ");
     if (GetParam().wins) {
         EXPECT_EQ(encounter(), Location::DragonChase);
-        EXPECT_TRUE(has(screen(), wrapped({"Karjaiset ja valtavalla voimalla isket miekan lohikäärmeen nivusiin. "
-                                           "Lohikäärme päästää ulahduksen ja syttyy palamaan (?). Juokset "
-                                           "lohikäärmeen ohi ja haistat, kuinka läski tummuu... ",
-                                           "Ihmettelet hetken, että miksi tässä pelissä täytyy kaikkia huitoa "
-                                           "nivusiin..."})));
+        EXPECT_TRUE(contains(screen(), wrapped({"Karjaiset ja valtavalla voimalla isket miekan lohikäärmeen nivusiin. "
+                                                "Lohikäärme päästää ulahduksen ja syttyy palamaan (?). Juokset "
+                                                "lohikäärmeen ohi ja haistat, kuinka läski tummuu... ",
+                                                "Ihmettelet hetken, että miksi tässä pelissä täytyy kaikkia huitoa "
+                                                "nivusiin..."})));
         EXPECT_EQ(device.events_left(), 0u);
     } else {
         EXPECT_EQ(encounter(), Location::End);
         EXPECT_EQ(device.events_left(), 1u);  // no key wait
         // the death text is handed to the screen, which stays readable
-        EXPECT_TRUE(has(screen(), wrapped({"Survaiset lohikäärmettä, mutta lohikäärmeen vihreä veri vain roiskuu "
-                                           "silmillesi ja sokeudut. Lohikäärme syö sinut suihinsa antaen "
-                                           "jokaiselle seitsemälle päälleen yhtä paljon purtavaa..."})));
+        EXPECT_TRUE(contains(screen(), wrapped({"Survaiset lohikäärmettä, mutta lohikäärmeen vihreä veri vain roiskuu "
+                                                "silmillesi ja sokeudut. Lohikäärme syö sinut suihinsa antaen "
+                                                "jokaiselle seitsemälle päälleen yhtä paljon purtavaa..."})));
     }
 }
 

@@ -1,9 +1,8 @@
 #include <algorithm>
 
 #include "game/fifth_floor_hub.hpp"
-#include "game/game_fixture.hpp"
 #include "locations/finale/finale.hpp"
-#include "locations/finale/screen_checks.hpp"
+#include "support/game_test.hpp"
 #include "support/temp_dir.hpp"
 
 namespace kalvenkuru::testing {
@@ -98,18 +97,18 @@ TEST_F(NubiaTest, TempleDrawsItself) {
 TEST_F(NubiaTest, ExamineListAndItsTexts) {
     device.type("t\r1\r");
     temple();
-    EXPECT_TRUE(
-        has(screen(), wrapped({"Mitä teet ? t", "", "Vilkuilet ympärillesi ja näet :", run_of("▀", 31), "1) Laite",
-                               "2) Pallervo", "3) Tompero", "4) Vipu", "Mitä haluat tutkia lähemmin ? 1",
-                               "Tutkit laitetta ja toteat, että tämähän on aikajatkumokierteeseen kytketty getkiradio. "
-                               "Käyttökertamaksu : 1 kultaraha."})))
+    EXPECT_TRUE(contains(
+        screen(), wrapped({"Mitä teet ? t", "", "Vilkuilet ympärillesi ja näet :", run_of("▀", 31), "1) Laite",
+                           "2) Pallervo", "3) Tompero", "4) Vipu", "Mitä haluat tutkia lähemmin ? 1",
+                           "Tutkit laitetta ja toteat, että tämähän on aikajatkumokierteeseen kytketty getkiradio. "
+                           "Käyttökertamaksu : 1 kultaraha."})))
         << screen();
     for (const char* answer : {"2", "3"}) {
         device.type(" ").type("t\r").type(answer).type("\r");
         temple();
         const std::string after = screen().substr(screen().find("lähemmin ? "));
-        EXPECT_TRUE(has(after, answer == std::string("2") ? "Pallervo" : "Tompero")) << after;
-        EXPECT_TRUE(has(after, "kuv")) << after;
+        EXPECT_TRUE(contains(after, answer == std::string("2") ? "Pallervo" : "Tompero")) << after;
+        EXPECT_TRUE(contains(after, "kuv")) << after;
     }
     device.type(" ").type("t\r5\r");
     temple();
@@ -120,7 +119,7 @@ TEST_F(NubiaTest, GiveAsksTwoQuestionsAndThenOnlyWaits) {
     game.state.has_gold_coin = 1;
     device.type("a\rkultaraha\rpapille\r");
     temple();
-    EXPECT_TRUE(has(screen(), "Mitä teet ? a\n\nMitä haluat antaa ? kultaraha\nKenelle ? papille\n"));
+    EXPECT_TRUE(contains(screen(), "Mitä teet ? a\n\nMitä haluat antaa ? kultaraha\nKenelle ? papille\n"));
     EXPECT_EQ(game.state.use_what, "kultaraha");
     EXPECT_EQ(game.state.has_gold_coin, 1);
     device.type(" ");
@@ -189,7 +188,7 @@ TEST_F(NubiaTest, UseStillMakesTheBomb) {
     device.type("k\rteippi\rlannoite\r");
     temple();
     EXPECT_EQ(game.state.has_bomb, 1);
-    EXPECT_TRUE(has(screen(), "nyt sinulla on pommi."));
+    EXPECT_TRUE(contains(screen(), "nyt sinulla on pommi."));
 }
 
 struct LeverCase {
@@ -229,7 +228,7 @@ TEST_F(NubiaTest, BackAndTheSharedCommands) {
     EXPECT_EQ(screen(), wrapped({"Tavarat jotka omistat :", run_of("▀", 23), "peili"}));
     device.type(" l\raikakoneen rakennusopas\r");
     temple();
-    EXPECT_TRUE(has(screen(), "Kirjassa on vain yksi lause"));
+    EXPECT_TRUE(contains(screen(), "Kirjassa on vain yksi lause"));
     device.type(" o\r");
     temple();
     EXPECT_EQ(row(1), "Kalvenkuru.");

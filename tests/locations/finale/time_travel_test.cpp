@@ -2,11 +2,10 @@
 
 #include <sstream>
 
-#include "game/game_fixture.hpp"
 #include "graphics/image_file.hpp"
 #include "locations/finale/finale.hpp"
 #include "locations/finale/pauses.hpp"
-#include "locations/finale/screen_checks.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -88,7 +87,7 @@ protected:
     // The first presented screen that shows this text.
     const TextScreen* first_showing(const std::string& text) {
         for (const auto& s : device.screens())
-            if (has(screen_text(s), text)) return &s;
+            if (contains(screen_text(s), text)) return &s;
         return nullptr;
     }
 };
@@ -135,7 +134,7 @@ public:
     // When a screen first showed the text, or -1.
     double first_showing(const std::string& text) const {
         for (std::size_t i = 0; i < screens().size(); ++i)
-            if (has(screen_text(screens()[i]), text)) return shown_at[i];
+            if (contains(screen_text(screens()[i]), text)) return shown_at[i];
         return -1;
     }
     std::vector<double> shown_at;
@@ -263,7 +262,7 @@ TEST_F(TimeTravelTest, MirrorEndingShowsTheTextThenThePictureThenAnEmptyScreen) 
 
     const TextScreen& text = device.screens().front();
     EXPECT_EQ(screen_row(text, 1).rfind("Kaivat nopeasti taskustasi peilin ja suuntaat sen noitaan päin.", 0), 0u);
-    EXPECT_TRUE(has(screen_text(text), "Hullut ovat miälissään, koska heillä on nyt uusi jalkapallo."));
+    EXPECT_TRUE(contains(screen_text(text), "Hullut ovat miälissään, koska heillä on nyt uusi jalkapallo."));
 
     ASSERT_EQ(device.mode_switches(),
               (std::vector<HeadlessDevice::Mode>{HeadlessDevice::Mode::Graphics, HeadlessDevice::Mode::Text}));
@@ -278,7 +277,7 @@ TEST_F(TimeTravelTest, MirrorEndingShowsTheTextThenThePictureThenAnEmptyScreen) 
 TEST_F(TimeTravelTest, MirrorEndingWithoutThePictureStopsWithTheError) {
     device.type("x").type("y");
     EXPECT_THROW(MirrorEnding(game), ProgramEnd);
-    EXPECT_TRUE(has(screen(), "File not found")) << screen();
+    EXPECT_TRUE(contains(screen(), "File not found")) << screen();
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <set>
 #include <sstream>
 
-#include "game/game_fixture.hpp"
 #include "locations/finale/finale.hpp"
 #include "locations/finale/maze_route.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
