@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/game_fixture.hpp"
 #include "locations/fifth_floor/elevator_keypad.hpp"
 #include "locations/finale/finale.hpp"
 #include "pixel_png.hpp"
+#include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
