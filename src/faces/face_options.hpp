@@ -13,6 +13,8 @@ struct FaceOptions {
     std::optional<std::uint64_t> seed;
     // Where an installed game keeps its pictures.
     std::string install_folder;
+    // The window face: square pixels instead of the monitor's 4:3 shape.
+    bool square_pixels = false;
 };
 
 }  // namespace kalvenkuru

@@ -1,0 +1,90 @@
+#include "faces/window/scaled_blit.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace kalvenkuru {
+namespace {
+
+// The window's pixel for an image pixel, in the surface's own format.
+class SurfaceColours {
+public:
+    explicit SurfaceColours(const SDL_PixelFormat& format) : format_(format) {}
+    Uint32 operator()(Pixel pixel) {
+        switch (format_.format) {
+            case SDL_PIXELFORMAT_RGB888:
+                return pixel;
+            case SDL_PIXELFORMAT_ARGB8888:
+                return pixel | 0xFF000000u;
+            default:
+                if (pixel != last_pixel_) {
+                    last_pixel_ = pixel;
+                    last_ = SDL_MapRGB(&format_, Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel));
+                }
+                return last_;
+        }
+    }
+
+private:
+    const SDL_PixelFormat& format_;
+    Pixel last_pixel_ = 0xFFFFFFFFu;
+    Uint32 last_ = 0;
+};
+
+void put(SDL_Surface& surface, int x, int y, Uint32 value) {
+    auto* row = static_cast<Uint8*>(surface.pixels) + static_cast<std::size_t>(y) * surface.pitch;
+    const int bytes = surface.format->BytesPerPixel;
+    if (bytes == 4) {
+        reinterpret_cast<Uint32*>(row)[x] = value;
+    } else {
+        std::memcpy(row + static_cast<std::size_t>(x) * bytes, &value,
+                    static_cast<std::size_t>(bytes));  // little-endian
+    }
+}
+
+// The image column or row a window pixel shows: the same rule for whole
+// frames and for parts, so a part drawn again matches what was there.
+int source_of(int window, int area_start, int area_size, int image_size) {
+    return static_cast<int>(static_cast<long long>(window - area_start) * image_size / area_size);
+}
+
+// The first window pixel that shows image pixel `image`.
+int first_window_of(int image, int area_start, int area_size, int image_size) {
+    return area_start + static_cast<int>((static_cast<long long>(image) * area_size + image_size - 1) / image_size);
+}
+
+void draw_rows(SDL_Surface& surface, const Image& image, const Area& area, int x0, int x1, int y0, int y1) {
+    SurfaceColours colour(*surface.format);
+    std::vector<int> columns(static_cast<std::size_t>(std::max(0, x1 - x0)));
+    for (int x = x0; x < x1; ++x) columns[x - x0] = source_of(x, area.x, area.width, image.width);
+    for (int y = y0; y < y1; ++y) {
+        const Pixel* source = image.pixels.data() +
+                              static_cast<std::size_t>(source_of(y, area.y, area.height, image.height)) * image.width;
+        for (int x = x0; x < x1; ++x) put(surface, x, y, colour(source[columns[x - x0]]));
+    }
+}
+
+}  // namespace
+
+void draw_scaled(SDL_Surface& surface, const Image& image, const Area& area) {
+    SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+    if (area.width <= 0 || area.height <= 0) return;
+    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+    draw_rows(surface, image, area, area.x, area.x + area.width, area.y, area.y + area.height);
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+}
+
+SDL_Rect draw_scaled_part(SDL_Surface& surface, const Image& image, const Area& area, const Area& part) {
+    if (area.width <= 0 || area.height <= 0) return {};
+    const int x0 = first_window_of(part.x, area.x, area.width, image.width);
+    const int x1 = first_window_of(part.x + part.width, area.x, area.width, image.width);
+    const int y0 = first_window_of(part.y, area.y, area.height, image.height);
+    const int y1 = first_window_of(part.y + part.height, area.y, area.height, image.height);
+    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+    draw_rows(surface, image, area, x0, x1, y0, y1);
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace kalvenkuru

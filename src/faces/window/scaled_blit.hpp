@@ -1,0 +1,27 @@
+// Image pixels scaled into the window's surface with sharp (nearest) pixels.
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+
+#include "faces/window/window_layout.hpp"
+#include "platform/pixels/pixel_screen.hpp"
+
+namespace kalvenkuru {
+
+struct Image {
+    std::span<const Pixel> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+// Fills the whole surface: black borders and `image` scaled into `area`.
+void draw_scaled(SDL_Surface& surface, const Image& image, const Area& area);
+
+// Draws again only the window pixels that show the image's rectangle
+// (`part`, in image pixels), exactly as draw_scaled draws them; returns that
+// part of the window.
+SDL_Rect draw_scaled_part(SDL_Surface& surface, const Image& image, const Area& area, const Area& part);
+
+}  // namespace kalvenkuru

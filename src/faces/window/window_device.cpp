@@ -1,0 +1,287 @@
+#include "faces/window/window_device.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "faces/window/scaled_blit.hpp"
+#include "faces/window/window_keys.hpp"
+#include "platform/audio/speaker.hpp"
+#include "platform/pixels/pixel_screen.hpp"
+
+namespace kalvenkuru {
+namespace {
+
+constexpr Uint64 BLINK_MS = static_cast<Uint64>(CURSOR_BLINK_SECONDS * 1000);
+// Keys kept for the game beyond what it has taken; a flood beyond is dropped.
+constexpr std::size_t KEYS_KEPT = 256;
+
+bool desktop_driver(std::string_view driver) { return driver == "x11" || driver == "wayland"; }
+
+}  // namespace
+
+struct WindowDevice::Impl {
+    explicit Impl(PixelShape shape);
+    ~Impl();
+
+    // Handles the events that are there, after waiting at most `timeout_ms`
+    // for the first (-1: until one comes).
+    void pump(int timeout_ms);
+    void handle(const SDL_Event& event);
+    void redraw();
+    void blink_if_due();
+    // Milliseconds until the cursor blinks, or -1 when nothing blinks.
+    int until_blink() const;
+    void queue(const std::vector<KeyEvent>& keys);
+    void toggle_full_screen();
+    void show_text(const TextScreen& screen);
+
+    PixelShape shape;
+    SDL_Window* window = nullptr;
+    WindowKeys keys;
+    std::deque<KeyEvent> queued;
+    bool ended = false;
+    bool full_screen = false;
+
+    bool graphics = false;
+    TextScreen shown{};
+    std::vector<Pixel> text_pixels = std::vector<Pixel>(std::size_t(TEXT_WIDTH) * TEXT_HEIGHT);
+    std::vector<Pixel> cursor_pixels = std::vector<Pixel>(std::size_t(TEXT_WIDTH) * TEXT_HEIGHT);
+    std::vector<Pixel> picture = std::vector<Pixel>(FRAME_BYTES);
+    bool cursor_on = true;
+    Uint64 next_blink = 0;
+
+    long wake_ups = 0;
+    long full_redraws = 0;
+};
+
+WindowDevice::Impl::Impl(PixelShape pixel_shape) : shape(pixel_shape) {
+    // Desktops match the window with kalvenkuru.desktop by this name.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "kalvenkuru");
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "kalvenkuru");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw NoDisplay(std::string("no display to open the window on (X11 or Wayland): ") + SDL_GetError());
+    // SDL would also take over a bare console's frame buffer; the window
+    // face belongs on a desktop unless told otherwise.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver_chosen && !desktop_driver(driver ? driver : "")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NoDisplay("no display to open the window on (X11 or Wayland)");
+    }
+    SDL_DisplayMode desktop{};
+    SDL_Rect usable{0, 0, 1024, 768};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) usable = {0, 0, desktop.w, desktop.h};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const Area size = first_window_size(usable.w, usable.h, shape);
+    window = SDL_CreateWindow("Kalvenkuru", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        const std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NoDisplay("cannot open the window: " + error);
+    }
+    SDL_SetWindowMinimumSize(window, FRAME_WIDTH, FRAME_HEIGHT);
+    SDL_StartTextInput();
+    show_text(TextScreen{});
+}
+
+WindowDevice::Impl::~Impl() {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowDevice::Impl::redraw() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return;
+    ++full_redraws;
+    const Image image = graphics ? Image{picture, FRAME_WIDTH, FRAME_HEIGHT}
+                                 : Image{cursor_on ? cursor_pixels : text_pixels, TEXT_WIDTH, TEXT_HEIGHT};
+    draw_scaled(*surface, image, picture_area(surface->w, surface->h, image.width, image.height, shape));
+    SDL_UpdateWindowSurface(window);
+}
+
+int WindowDevice::Impl::until_blink() const {
+    if (graphics) return -1;
+    const Uint64 now = SDL_GetTicks64();
+    return now >= next_blink ? 0 : static_cast<int>(next_blink - now);
+}
+
+void WindowDevice::Impl::blink_if_due() {
+    if (graphics || SDL_GetTicks64() < next_blink) return;
+    cursor_on = !cursor_on;
+    next_blink = SDL_GetTicks64() + BLINK_MS;
+    if (shown.cursor_row < 1 || shown.cursor_row > SCREEN_ROWS) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return;
+    // Only the cursor's cell changes.
+    const int column = std::clamp(shown.cursor_column, 1, SCREEN_COLUMNS);
+    const Image image{cursor_on ? cursor_pixels : text_pixels, TEXT_WIDTH, TEXT_HEIGHT};
+    const Area cell{(column - 1) * CELL_WIDTH, (shown.cursor_row - 1) * CELL_HEIGHT, CELL_WIDTH, CELL_HEIGHT};
+    const SDL_Rect changed =
+        draw_scaled_part(*surface, image, picture_area(surface->w, surface->h, TEXT_WIDTH, TEXT_HEIGHT, shape), cell);
+    if (changed.w > 0 && changed.h > 0) SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+}
+
+void WindowDevice::Impl::show_text(const TextScreen& screen) {
+    shown = screen;
+    render_text(screen, false, text_pixels);
+    render_text(screen, true, cursor_pixels);
+    // The cursor shows at once where the game waits.
+    cursor_on = true;
+    next_blink = SDL_GetTicks64() + BLINK_MS;
+    redraw();
+}
+
+void WindowDevice::Impl::queue(const std::vector<KeyEvent>& events) {
+    for (const KeyEvent& event : events)
+        if (queued.size() < KEYS_KEPT) queued.push_back(event);
+}
+
+void WindowDevice::Impl::toggle_full_screen() {
+    full_screen = !full_screen;
+    SDL_SetWindowFullscreen(window, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_ShowCursor(full_screen ? SDL_DISABLE : SDL_ENABLE);
+    redraw();
+}
+
+void WindowDevice::Impl::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            ended = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    ended = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    redraw();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN: {
+            WindowCommand command = WindowCommand::None;
+            queue(keys.key_down(event.key, command));
+            if (command == WindowCommand::ToggleFullScreen) toggle_full_screen();
+            break;
+        }
+        case SDL_KEYUP:
+            queue(keys.key_up(event.key));
+            break;
+        case SDL_TEXTINPUT:
+            queue(keys.text(event.text.text, static_cast<Uint16>(SDL_GetModState())));
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowDevice::Impl::pump(int timeout_ms) {
+    SDL_Event event;
+    ++wake_ups;
+    if (timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms)) handle(event);
+    while (SDL_PollEvent(&event)) handle(event);
+    blink_if_due();
+}
+
+WindowDevice::WindowDevice(PixelShape shape) : impl_(std::make_unique<Impl>(shape)) {}
+
+WindowDevice::~WindowDevice() = default;
+
+void WindowDevice::present(const TextScreen& screen) {
+    // The text screen is not seen in graphics mode.
+    if (!impl_->graphics) impl_->show_text(screen);
+}
+
+KeyEvent WindowDevice::next_event() {
+    Impl& d = *impl_;
+    for (;;) {
+        if (d.ended) return KeyEvent::input_ended();
+        if (!d.queued.empty()) {
+            const KeyEvent event = d.queued.front();
+            d.queued.pop_front();
+            return event;
+        }
+        d.pump(d.until_blink());
+    }
+}
+
+bool WindowDevice::poll_event(KeyEvent& event) {
+    Impl& d = *impl_;
+    if (!d.ended && d.queued.empty()) d.pump(0);
+    if (d.ended) {
+        event = KeyEvent::input_ended();
+        return true;
+    }
+    if (d.queued.empty()) return false;
+    event = d.queued.front();
+    d.queued.pop_front();
+    return true;
+}
+
+void WindowDevice::tone(int frequency, int ticks) { speaker_tone(frequency, ticks); }
+
+double WindowDevice::clock() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const double fraction =
+        std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+// Keys typed meanwhile are kept, the cursor goes on blinking, and closing the
+// window ends the sleep at once.
+void WindowDevice::sleep(double seconds) {
+    Impl& d = *impl_;
+    const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(0.0, seconds) * 1000 + 0.5);
+    while (!d.ended) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= until) return;
+        int timeout = static_cast<int>(until - now);
+        const int blink = d.until_blink();
+        if (blink >= 0) timeout = std::min(timeout, blink);
+        d.pump(timeout);
+    }
+}
+
+void WindowDevice::set_graphics_mode() {
+    Impl& d = *impl_;
+    d.graphics = true;
+    std::fill(d.picture.begin(), d.picture.end(), Pixel{0});
+    d.redraw();
+}
+
+void WindowDevice::present_graphics(const GraphicsScreen& screen) {
+    Impl& d = *impl_;
+    if (!d.graphics) return;
+    render_graphics(screen, d.picture);
+    d.redraw();
+}
+
+void WindowDevice::set_text_mode() {
+    impl_->graphics = false;
+    // The mode switch clears the text screen, as on the PC.
+    impl_->show_text(TextScreen{});
+}
+
+const TextScreen& WindowDevice::shown_screen() const { return impl_->shown; }
+long WindowDevice::wake_ups() const { return impl_->wake_ups; }
+long WindowDevice::full_redraws() const { return impl_->full_redraws; }
+
+}  // namespace kalvenkuru

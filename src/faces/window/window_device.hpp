@@ -1,0 +1,50 @@
+// The device of the window face: the text screen and the VGA frame drawn by
+// the pixel renderer into a desktop window through SDL2 video, the keyboard
+// through SDL's key and text events, tones through the SDL2 speaker.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "faces/window/window_layout.hpp"
+#include "platform/device.hpp"
+
+namespace kalvenkuru {
+
+// There is no desktop to open the window on.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class WindowDevice : public Device {
+public:
+    // Opens the window; throws NoDisplay without X11 or Wayland (or the
+    // driver SDL_VIDEODRIVER names).
+    explicit WindowDevice(PixelShape shape = PixelShape::Monitor);
+    ~WindowDevice() override;
+
+    WindowDevice(const WindowDevice&) = delete;
+    WindowDevice& operator=(const WindowDevice&) = delete;
+
+    void present(const TextScreen& screen) override;
+    KeyEvent next_event() override;
+    bool poll_event(KeyEvent& event) override;
+    void tone(int frequency, int ticks) override;
+    double clock() override;
+    void sleep(double seconds) override;
+    void set_graphics_mode() override;
+    void set_text_mode() override;
+    void present_graphics(const GraphicsScreen& screen) override;
+
+    // The text screen the window shows, or showed before graphics mode.
+    const TextScreen& shown_screen() const;
+    // Wake-ups of the waiting loop so far, and redraws of the whole window.
+    long wake_ups() const;
+    long full_redraws() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kalvenkuru
