@@ -8,11 +8,17 @@
 
 namespace kalvenkuru::page {
 
-// Text mode: the screen twice, with the cursor's underline and without it
-// (the page blinks between them), as RGBA bytes of 720 x 400; and the cells
-// as Unicode characters and colours, row by row, for the text alternative.
-void show_text(const std::uint8_t* cursor_on, const std::uint8_t* cursor_off, const std::uint16_t* characters,
-               const std::uint8_t* colours, int cursor_row, int cursor_column);
+// A rectangle of the text screen's pixels.
+struct Patch {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Text mode: the screen with the cursor's underline as RGBA bytes of 720 x
+// 400, and the patch that differs without it (the page blinks between them);
+// and the cells as Unicode characters and colours, row by row, for the text
+// alternative.
+void show_text(const std::uint8_t* cursor_on, const std::uint8_t* cursor_off_patch, Patch patch,
+               const std::uint16_t* characters, const std::uint8_t* colours, int cursor_row, int cursor_column);
 // Graphics mode: 320 x 200 RGBA bytes.
 void show_graphics(const std::uint8_t* rgba);
 void graphics_mode(bool on);

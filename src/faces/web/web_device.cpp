@@ -1,5 +1,6 @@
 #include "faces/web/web_device.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "faces/web/page_bridge.hpp"
@@ -20,6 +21,34 @@ void to_rgba(const std::vector<Pixel>& pixels, std::vector<std::uint8_t>& rgba) 
     }
 }
 
+// The smallest rectangle holding every pixel that differs.
+page::Patch difference(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+    int left = TEXT_WIDTH, top = TEXT_HEIGHT, right = -1, bottom = -1;
+    for (int y = 0; y < TEXT_HEIGHT; ++y) {
+        for (int x = 0; x < TEXT_WIDTH; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * TEXT_WIDTH + x;
+            if (a[i] == b[i]) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// The patch's pixels as RGBA bytes.
+void patch_rgba(const std::vector<Pixel>& pixels, page::Patch patch, std::vector<std::uint8_t>& rgba) {
+    std::vector<Pixel> part;
+    part.reserve(static_cast<std::size_t>(patch.width) * patch.height);
+    for (int y = patch.y; y < patch.y + patch.height; ++y) {
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * TEXT_WIDTH;
+        part.insert(part.end(), row + patch.x, row + patch.x + patch.width);
+    }
+    to_rgba(part, rgba);
+}
+
 }  // namespace
 
 KeyEvent decode_key(int key) {
@@ -34,10 +63,12 @@ KeyEvent decode_key(int key) {
 
 void WebDevice::present(const TextScreen& screen) {
     pixels_.resize(static_cast<std::size_t>(TEXT_WIDTH) * TEXT_HEIGHT);
+    cursor_off_pixels_.resize(pixels_.size());
     render_text(screen, true, pixels_);
+    render_text(screen, false, cursor_off_pixels_);
     to_rgba(pixels_, cursor_on_);
-    render_text(screen, false, pixels_);
-    to_rgba(pixels_, cursor_off_);
+    const page::Patch patch = difference(pixels_, cursor_off_pixels_);
+    patch_rgba(cursor_off_pixels_, patch, cursor_off_);
 
     std::array<std::uint16_t, SCREEN_ROWS * SCREEN_COLUMNS> characters{};
     std::array<std::uint8_t, SCREEN_ROWS * SCREEN_COLUMNS> colours{};
@@ -48,7 +79,7 @@ void WebDevice::present(const TextScreen& screen) {
             colours[row * SCREEN_COLUMNS + column] = cell.colour;
         }
     }
-    page::show_text(cursor_on_.data(), cursor_off_.data(), characters.data(), colours.data(), screen.cursor_row,
+    page::show_text(cursor_on_.data(), cursor_off_.data(), patch, characters.data(), colours.data(), screen.cursor_row,
                     screen.cursor_column);
 }
 

@@ -36,8 +36,9 @@ public:
     void picture_described(std::string_view utf8) override;
 
 private:
-    std::vector<std::uint8_t> cursor_on_;
-    std::vector<std::uint8_t> cursor_off_;
+    std::vector<std::uint8_t> cursor_on_;   // the whole screen
+    std::vector<std::uint8_t> cursor_off_;  // the part that differs without the cursor
+    std::vector<std::uint32_t> cursor_off_pixels_;
     std::vector<std::uint8_t> frame_;
     std::vector<std::uint32_t> pixels_;
     std::string text_;

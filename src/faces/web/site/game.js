@@ -27,6 +27,7 @@ const state = {
   started,
   firstScreenAt: null,  // performance.now() when the first screen was up
   lastScreenAt: null,
+  lastKeyAt: null,      // the last key-down's time stamp
   waiting: null,        // the kind of wait (0 line, 1 pause, 2 key), or null while the game runs
   ended: null,          // {status, note} once the game is over
   tones: tones.played,
@@ -68,6 +69,7 @@ document.addEventListener('keydown', (event) => {
   const key = keyOf(event);
   if (key === null) return;
   event.preventDefault();
+  state.lastKeyAt = event.timeStamp;
   keys.push(key);
 });
 document.addEventListener('click', (event) => {

@@ -46,11 +46,12 @@ export class Screen {
     }
   }
 
+  // The screen with the cursor, and the patch that differs without it.
   showText(cursorOn, cursorOff, characters, colours, cursorRow, cursorColumn) {
     this.mode = 'text';
     this.size(TEXT_WIDTH, TEXT_HEIGHT);
     this.cursorOn = new ImageData(new Uint8ClampedArray(cursorOn.buffer), TEXT_WIDTH, TEXT_HEIGHT);
-    this.cursorOff = new ImageData(new Uint8ClampedArray(cursorOff.buffer), TEXT_WIDTH, TEXT_HEIGHT);
+    this.cursorOff = cursorOff.width > 0 ? cursorOff : null;
     this.phase = true;
     this.context.putImageData(this.cursorOn, 0, 0);
     this.cells = {characters, colours, cursorRow, cursorColumn};
@@ -77,10 +78,13 @@ export class Screen {
   // Blinks while the game waits for a key; a timer a few times a second is
   // all the page does meanwhile.
   startBlink() {
-    if (this.mode !== 'text' || this.blinkTimer !== null || !this.cursorOn) return;
+    if (this.mode !== 'text' || this.blinkTimer !== null || !this.cursorOff) return;
+    const off = this.cursorOff;
+    const patch = new ImageData(new Uint8ClampedArray(off.rgba.buffer), off.width, off.height);
     this.blinkTimer = setInterval(() => {
       this.phase = !this.phase;
-      this.context.putImageData(this.phase ? this.cursorOn : this.cursorOff, 0, 0);
+      if (this.phase) this.context.putImageData(this.cursorOn, 0, 0, off.x, off.y, off.width, off.height);
+      else this.context.putImageData(patch, off.x, off.y);
     }, BLINK_MS);
   }
 
@@ -89,8 +93,9 @@ export class Screen {
     clearInterval(this.blinkTimer);
     this.blinkTimer = null;
     if (this.mode === 'text' && !this.phase) {
+      const off = this.cursorOff;
       this.phase = true;
-      this.context.putImageData(this.cursorOn, 0, 0);
+      this.context.putImageData(this.cursorOn, 0, 0, off.x, off.y, off.width, off.height);
     }
   }
 
