@@ -77,6 +77,11 @@ WindowDevice::Impl::Impl(PixelShape pixel_shape) : shape(pixel_shape) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw NoDisplay("no display to open the window on (X11 or Wayland)");
     }
+    // On X11 the window's own shared-memory image takes the frame, and a
+    // blink sends only the cursor's cell; through a GL texture every blink
+    // would draw and swap the whole window.
+    if (std::string_view(driver ? driver : "") == "x11")
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_DisplayMode desktop{};
     SDL_Rect usable{0, 0, 1024, 768};
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) usable = {0, 0, desktop.w, desktop.h};
