@@ -17,7 +17,7 @@ for stop in INT TERM HUP; do
     kk_wait_for "END-OF-GAME"
     kk_screen | sed 's/ *$//' | grep -xF -A20 "                     Kalvenkuru  v. 1.1" |
         grep -qxF " 9) *MENU*" || kk_fail "SIG$stop: the hub did not stay on the screen"
-    "${KK_TMUX[@]}" kill-server
+    kk_stop_server
     rm -f "$KK_DIR"/stty.* "$KK_DIR/status"
 done
 

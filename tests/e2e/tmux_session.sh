@@ -40,6 +40,16 @@ exec sleep 600
 EOF
 mkdir "$KK_DIR/game"
 
+# Ends the server and waits until it has gone, so that the next kk_start does
+# not meet a server still shutting down on the same socket.
+kk_stop_server() {
+    "${KK_TMUX[@]}" kill-server >/dev/null 2>&1
+    for ((i = 0; i < 100; i++)); do
+        "${KK_TMUX[@]}" has-session >/dev/null 2>&1 || { rm -f "$KK_DIR/tmux.socket"; return 0; }
+        sleep 0.05
+    done
+}
+
 kk_start() {
     # No locale in the environment: the game has to find UTF-8 by itself.
     "${KK_TMUX[@]}" new-session -d -s game -x "$1" -y "$2" \
