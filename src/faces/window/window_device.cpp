@@ -68,6 +68,9 @@ WindowDevice::Impl::Impl(PixelShape pixel_shape) : shape(pixel_shape) {
     SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "kalvenkuru");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    // Asked before SDL looks, whose probing would print messages of its own.
+    if (!driver_chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw NoDisplay("no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw NoDisplay(std::string("no display to open the window on (X11 or Wayland): ") + SDL_GetError());
     // SDL would also take over a bare console's frame buffer; the window
