@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the web page with emscripten into <build folder>/site.
-#   src/faces/web/build.sh <build folder>
+# Builds the web page with emscripten into <build folder>/site, or the
+# targets named (the page's tests also build kalvenkuru_web_contract).
+#   src/faces/web/build.sh <build folder> [target...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=${1:?the build folder}
+shift
+targets=("${@:-kalvenkuru_web}")
 # emcc runs on Debian's Node.js modules, also when another Node.js comes first.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DKALVENKURU_WERROR=ON >/dev/null
-ninja -C "$build" kalvenkuru_web
+ninja -C "$build" "${targets[@]}"

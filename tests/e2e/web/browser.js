@@ -5,7 +5,7 @@ import {createServer} from 'node:http';
 import {readFile, mkdtemp, rm} from 'node:fs/promises';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
-import {extname, join, normalize, sep, delimiter} from 'node:path';
+import {dirname, extname, join, normalize, sep, delimiter} from 'node:path';
 import {existsSync} from 'node:fs';
 
 const modules = process.env.KALVENKURU_NODE_PREFIX;
@@ -14,16 +14,19 @@ const puppeteer = require('puppeteer-core');
 
 export const site = process.env.KALVENKURU_SITE;
 if (!site) throw new Error('KALVENKURU_SITE names the built site folder');
+// The web build's folder: the site, and beside it the device contract's page.
+const root = dirname(site);
 
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
                '.wasm': 'application/wasm'};
 
-// A static server for the site, as any web host would serve it.
+// A static server for the web build, as any web host would serve it: the
+// page is at site/, the device contract's page at contract/.
 export async function serve() {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    const file = join(site, path.endsWith('/') ? join(path, 'index.html') : path);
-    if (!file.startsWith(site + sep) && file !== site) {
+    const file = join(root, path.endsWith('/') ? join(path, 'index.html') : path);
+    if (!file.startsWith(root + sep)) {
       response.writeHead(403).end();
       return;
     }
@@ -35,7 +38,8 @@ export async function serve() {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r))};
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return {url: `${url}site/`, contract: `${url}contract/contract.html`, close: () => new Promise((r) => server.close(r))};
 }
 
 function findChromium() {
@@ -83,11 +87,13 @@ export async function waitForMode(page, mode, timeout = 10000) {
 // The keys of a Finnish keyboard that a US one lacks, where they sit.
 const FINNISH_KEYS = {'ä': 'Quote', 'ö': 'Semicolon', 'Ä': 'Quote', 'Ö': 'Semicolon'};
 
-// Types text as the player would, one key-down per character; ä and ö come
-// as a Finnish keyboard sends them.
+// Types text as the player would, one key-down per character ("\r" is
+// Enter); ä and ö come as a Finnish keyboard sends them.
 export async function type(page, text) {
   for (const character of text) {
-    if (character in FINNISH_KEYS) {
+    if (character === '\r') {
+      await page.keyboard.press('Enter');
+    } else if (character in FINNISH_KEYS) {
       const session = await page.createCDPSession();
       const key = {key: character, code: FINNISH_KEYS[character], text: character, unmodifiedText: character};
       await session.send('Input.dispatchKeyEvent', {type: 'keyDown', ...key});

@@ -1,0 +1,138 @@
+// The page around the game's module: the screen, the keyboard, the speaker,
+// the clock, the files and the save list, given to the module as its `page`.
+// The page's state (the screen's cells and colours, the tones, how the game
+// ended) is told in `state`, which the page also puts in window.kalvenkuru
+// for its own tests and figures.
+import {Keys, keyOf} from './keys.js';
+import {Reader} from './reader.js';
+import {SavePanel} from './saves.js';
+import {Screen} from './screen.js';
+import {Tones} from './tones.js';
+import {GameFiles, SaveStore} from './files.js';
+
+export function startPage() {
+  const started = performance.now();
+  const element = (id) => document.getElementById(id);
+  const frame = element('frame');
+  const screen = new Screen(element('screen'), element('game'), element('screen-text'));
+  const keys = new Keys();
+  const tones = new Tones();
+  const reader = new Reader(element('reader'));
+  const store = new SaveStore();
+  const giveFocusBack = () => frame.focus({preventScroll: true});
+  const saves = new SavePanel(store, {list: element('saves-list'), empty: element('saves-empty'),
+                                      message: element('saves-message'), upload: element('upload')}, giveFocusBack);
+  const files = new GameFiles(store, () => saves.refresh());
+
+  const state = {
+    started,
+    firstScreenAt: null,  // performance.now() when the first screen was up
+    lastScreenAt: null,
+    lastKeyAt: null,      // the last key-down's time stamp
+    waiting: null,        // the kind of wait (0 line, 1 pause, 2 key), or null while the game runs
+    ended: null,          // {status, note} once the game is over
+    tones: tones.played,
+    get mode() { return screen.mode; },
+    get presented() { return screen.presented; },
+    rows: () => screen.rows(),
+    colours: () => screen.colours(),
+    cursor: () => ({row: screen.cells.cursorRow, column: screen.cells.cursorColumn}),
+    pixels: () => {
+      const canvas = element('screen');
+      return {width: canvas.width, height: canvas.height,
+              data: Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data)};
+    },
+  };
+  window.kalvenkuru = state;
+
+  function shown() {
+    state.lastScreenAt = performance.now();
+    if (state.firstScreenAt === null) state.firstScreenAt = state.lastScreenAt;
+  }
+
+  function isControl(target) {
+    return target instanceof HTMLElement && target !== frame && target.closest('button, input, select, textarea, a, label');
+  }
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else frame.requestFullscreen().catch(() => {});
+  }
+
+  document.addEventListener('keydown', (event) => {
+    if (isControl(event.target)) return;
+    tones.unlock();
+    if (event.key === 'F11') {
+      event.preventDefault();
+      toggleFullscreen();
+      return;
+    }
+    const key = keyOf(event);
+    if (key === null) return;
+    event.preventDefault();
+    state.lastKeyAt = event.timeStamp;
+    keys.push(key);
+  });
+  document.addEventListener('click', (event) => {
+    tones.unlock();
+    if (!isControl(event.target)) giveFocusBack();
+  });
+  element('fullscreen').addEventListener('click', () => {
+    toggleFullscreen();
+    giveFocusBack();
+  });
+  element('reader-toggle').addEventListener('change', (event) => reader.switchOn(event.target.checked));
+  element('restart').addEventListener('click', () => window.location.reload());
+  document.addEventListener('fullscreenchange', () => screen.fit());
+
+  const page = {
+    showText(on, off, characters, colours, row, column) {
+      screen.showText(on, off, characters, colours, row, column);
+      shown();
+    },
+    showGraphics(rgba) {
+      screen.showGraphics(rgba);
+      shown();
+    },
+    graphicsMode: (on) => screen.graphicsMode(on),
+    // The kind of wait comes just before the wait itself.
+    waiting(wait) {
+      state.waiting = wait;
+      reader.waiting(wait);
+    },
+    async nextKey() {
+      screen.startBlink();
+      state.waiting = state.waiting ?? -1;
+      const key = await keys.next();
+      screen.stopBlink();
+      state.waiting = null;
+      return key;
+    },
+    pollKey: () => keys.poll(),
+    tone: (frequency, seconds) => tones.play(frequency, seconds),
+    clock() {
+      const now = new Date();
+      return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+    },
+    sleep: (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000)),
+    textEvent: (kind, text, colour) => reader.event(kind, text, colour),
+    ended(status, note) {
+      screen.stopBlink();
+      keys.close();
+      state.ended = {status, note};
+      element('ended-text').textContent = note ? `Peli päättyi: ${note}` : 'Peli päättyi.';
+      element('ended').hidden = false;
+      element('restart').focus();
+    },
+    files,
+  };
+
+  giveFocusBack();
+  saves.refresh();
+  // Tells the player why the game could not go on.
+  const fail = (message) => {
+    element('ended-text').textContent = message;
+    element('ended').hidden = false;
+  };
+  return {page, state, keys, fail};
+}
