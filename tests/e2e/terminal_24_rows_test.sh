@@ -1,7 +1,8 @@
 # The game in a window of 80 x 24, the size most terminals open at: the hub
 # shows its first 24 rows, answers that scroll the screen keep the prompt and
 # the latest text on the window's last row, and the keypad is drawn at its
-# cells. A window made 25 rows tall shows the whole screen again.
+# cells. A window made 25 rows tall shows the whole screen again. The window
+# is titled with the game's name.
 source "$(dirname "$0")/tmux_session.sh" "$1"
 
 E=$'\e'
@@ -13,6 +14,8 @@ rows_of() { kk_screen | sed 's/ *$//'; }
 row() { kk_screen | sed -n "$1p" | sed 's/ *$//'; }
 
 [ "$(kk_screen | wc -l)" -eq 24 ] || kk_fail "the pane is not 24 rows"
+title=$("${KK_TMUX[@]}" display-message -t game -p '#{pane_title}')
+[ "$title" = "Kalvenkuru" ] || kk_fail "the window's title is \"$title\", not the game's"
 kk_screen | grep -qF "Suurenna" && kk_fail "80 x 24 asks for a larger window"
 [ "$(row 1)" = "                     Kalvenkuru  v. 1.1" ] || kk_fail "the hub's title is not on the top row"
 [ "$(row 20)" = " 9) *MENU*" ] || kk_fail "the menu's last line is not on row 20"

@@ -50,10 +50,11 @@ kk_stop_server() {
     done
 }
 
+# KK_ENV may name more variables for the game, as NAME=value words.
 kk_start() {
     # No locale in the environment: the game has to find UTF-8 by itself.
     "${KK_TMUX[@]}" new-session -d -s game -x "$1" -y "$2" \
-        "env -u LANG -u LC_ALL -u LC_CTYPE bash $KK_DIR/run.sh"
+        "env -u LANG -u LC_ALL -u LC_CTYPE ${KK_ENV:-} bash $KK_DIR/run.sh"
 }
 
 kk_screen() { "${KK_TMUX[@]}" capture-pane -t "${KK_TARGET:-game}" -p "$@"; }

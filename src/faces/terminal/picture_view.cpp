@@ -8,10 +8,6 @@
 #include <string_view>
 #include <vector>
 
-// From the terminal description library; declared here because its header
-// defines every capability name, "columns" and "lines" among them, as a macro.
-extern "C" int tigetnum(const char* capability);
-
 namespace kalvenkuru {
 namespace {
 
@@ -39,13 +35,6 @@ std::string_view variable(char** environment, std::string_view name) {
     return {};
 }
 
-// A multiplexer between us and the terminal passes no image protocol on.
-bool behind_multiplexer(char** environment) {
-    const std::string_view term = variable(environment, "TERM");
-    return !variable(environment, "TMUX").empty() || !variable(environment, "STY").empty() ||
-           term.starts_with("screen") || term.starts_with("tmux");
-}
-
 ChafaTermInfo* detect_terminal(char** environment) {
     return chafa_term_db_detect(chafa_term_db_get_default(), environment);
 }
@@ -58,8 +47,6 @@ ChafaCanvasMode canvas_mode_of(PictureForm form) {
             return CHAFA_CANVAS_MODE_INDEXED_16;
         case PictureForm::Colour8Symbols:
             return CHAFA_CANVAS_MODE_INDEXED_8;
-        case PictureForm::PlainSymbols:
-            return CHAFA_CANVAS_MODE_FGBG_BGFG;
         default:
             return CHAFA_CANVAS_MODE_TRUECOLOR;
     }
@@ -125,42 +112,84 @@ void move_to(std::FILE* out, int row, int column) { std::fprintf(out, "\033[%d;%
 
 }  // namespace
 
-PictureForm picture_form_for(char** environment, int terminfo_colours) {
-    ChafaTermInfo* info = detect_terminal(environment);
-    PictureForm form = PictureForm::TrueColourSymbols;
-    const std::string_view colour_term = variable(environment, "COLORTERM");
-    const bool true_colour = colour_term == "truecolor" || colour_term == "24bit";
-    if (!behind_multiplexer(environment) &&
-        chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
-        form = PictureForm::KittyImage;
-    } else if (!behind_multiplexer(environment) && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE)) {
-        form = PictureForm::Iterm2Image;
-    } else if (!behind_multiplexer(environment) && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_SIXELS)) {
-        form = PictureForm::Sixels;
-    } else if (true_colour || (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT) &&
-                               variable(environment, "TERM_PROGRAM") != "Apple_Terminal" &&
-                               (terminfo_colours == -2 || terminfo_colours >= 256))) {
-        form = PictureForm::TrueColourSymbols;
-    } else if (terminfo_colours == -2 || terminfo_colours >= 256) {
-        form = PictureForm::Colour256Symbols;
-    } else if (terminfo_colours >= 16) {
-        form = PictureForm::Colour16Symbols;
-    } else if (terminfo_colours >= 8) {
-        form = PictureForm::Colour8Symbols;
-    } else {
-        form = PictureForm::PlainSymbols;
-    }
-    chafa_term_info_unref(info);
-    return form;
+bool behind_multiplexer(char** environment) {
+    const std::string_view term = variable(environment, "TERM");
+    return !variable(environment, "TMUX").empty() || !variable(environment, "STY").empty() ||
+           term.starts_with("screen") || term.starts_with("tmux");
 }
 
-void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScreen& screen, char** environment,
-                      int terminfo_colours) {
-    if (columns <= 0 || rows <= 0) return;
+PictureForm picture_form_for(const TerminalAnswers& answers, char** environment, int terminfo_colours,
+                             bool terminfo_direct) {
+    ChafaTermInfo* info = detect_terminal(environment);
+    // Without answers, the environment tells what the terminal may be; a
+    // multiplexer between us and the terminal passes no image protocol on
+    // unless it says so itself, in its own answers.
+    const bool direct_images = !behind_multiplexer(environment);
+    const bool kitty = answers.answered ? answers.kitty_images
+                                        : direct_images && chafa_term_info_have_seq(
+                                                               info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1);
+    const bool sixels = answers.answered ? answers.sixels
+                                         : direct_images && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_SIXELS);
+    // iTerm2 has no query of its own; it is known by name.
+    const bool iterm = direct_images && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE);
+    const std::string_view colour_term = variable(environment, "COLORTERM");
+    const bool many_colours = terminfo_colours == -2 || terminfo_colours >= 256;
+    const bool true_colour =
+        colour_term == "truecolor" || colour_term == "24bit" || terminfo_direct || answers.direct_colour ||
+        (!answers.colour_read && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT) &&
+         variable(environment, "TERM_PROGRAM") != "Apple_Terminal" && many_colours);
+    chafa_term_info_unref(info);
+
+    if (kitty) return PictureForm::KittyImage;
+    if (iterm) return PictureForm::Iterm2Image;
+    if (sixels) return PictureForm::Sixels;
+    if (true_colour) return PictureForm::TrueColourSymbols;
+    if (many_colours) return PictureForm::Colour256Symbols;
+    if (terminfo_colours >= 16) return PictureForm::Colour16Symbols;
+    if (terminfo_colours >= 8) return PictureForm::Colour8Symbols;
+    return PictureForm::Described;
+}
+
+namespace {
+
+struct NamedForm {
+    std::string_view name;
+    PictureForm form;
+};
+
+constexpr NamedForm FORM_NAMES[] = {
+    {"kitty", PictureForm::KittyImage},
+    {"iterm", PictureForm::Iterm2Image},
+    {"sixel", PictureForm::Sixels},
+    {"truecolour", PictureForm::TrueColourSymbols},
+    {"truecolor", PictureForm::TrueColourSymbols},
+    {"24bit", PictureForm::TrueColourSymbols},
+    {"256", PictureForm::Colour256Symbols},
+    {"16", PictureForm::Colour16Symbols},
+    {"8", PictureForm::Colour8Symbols},
+    {"none", PictureForm::Described},
+};
+
+}  // namespace
+
+std::optional<PictureForm> picture_form_named(std::string_view name) {
+    for (const auto& named : FORM_NAMES)
+        if (named.name == name) return named.form;
+    return std::nullopt;
+}
+
+std::string_view picture_form_name(PictureForm form) {
+    for (const auto& named : FORM_NAMES)
+        if (named.form == form) return named.name;
+    return "";
+}
+
+void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScreen& screen, PictureForm form,
+                      char** environment) {
+    if (columns <= 0 || rows <= 0 || form == PictureForm::Described) return;
     // One screenful is drawn in milliseconds; worker threads would buy nothing
     // and would leave locks behind in a process that forks after a picture.
     chafa_set_n_threads(1);
-    const PictureForm form = picture_form_for(environment, terminfo_colours);
     ChafaTermInfo* info = detect_terminal(environment);
     if (form == PictureForm::KittyImage) {
         chafa_term_info_set_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1, KITTY_BEGIN_QUIET, nullptr);
@@ -239,11 +268,9 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
     chafa_term_info_unref(info);
 }
 
-void draw_picture(std::FILE* out, int columns, int rows, const GraphicsScreen& screen) {
+void draw_picture(std::FILE* out, int columns, int rows, const GraphicsScreen& screen, PictureForm form) {
     gchar** environment = g_get_environ();
-    // -2 until the screen library has set the terminal up.
-    const int colours = tigetnum("colors");
-    draw_picture_for(out, columns, rows, screen, environment, colours);
+    draw_picture_for(out, columns, rows, screen, form, environment);
     g_strfreev(environment);
 }
 

@@ -25,14 +25,11 @@ std::pair<std::string, std::string> split_at(const std::string& word, std::size_
 
 }  // namespace
 
-std::vector<std::string> size_notice(int columns, int rows) {
+std::vector<std::string> wrap_words(std::string_view text, int columns, int rows) {
     std::vector<std::string> lines;
     if (columns < 1 || rows < 1) return lines;
-    const std::string text = "Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään " + std::to_string(SCREEN_COLUMNS) +
-                             " × " + std::to_string(FEWEST_ROWS) + " merkkiä. Nyt ikkunassa on " +
-                             std::to_string(columns) + " × " + std::to_string(rows) + ".";
     const auto width = static_cast<std::size_t>(columns);
-    std::istringstream words(text);
+    std::istringstream words{std::string(text)};
     std::string word, line;
     while (words >> word) {
         // Whole words wrap; only a word longer than a line is cut.
@@ -58,6 +55,13 @@ std::vector<std::string> size_notice(int columns, int rows) {
     if (!line.empty()) lines.push_back(line);
     if (lines.size() > static_cast<std::size_t>(rows)) lines.resize(rows);
     return lines;
+}
+
+std::vector<std::string> size_notice(int columns, int rows) {
+    const std::string text = "Suurenna ikkunaa: Kalvenkuru tarvitsee vähintään " + std::to_string(SCREEN_COLUMNS) +
+                             " × " + std::to_string(FEWEST_ROWS) + " merkkiä. Nyt ikkunassa on " +
+                             std::to_string(columns) + " × " + std::to_string(rows) + ".";
+    return wrap_words(text, columns, rows);
 }
 
 }  // namespace kalvenkuru

@@ -25,6 +25,7 @@
 #include "faces/terminal/size_notice.hpp"
 #include "faces/terminal/terminal_colours.hpp"
 #include "faces/terminal/terminal_keys.hpp"
+#include "faces/terminal/terminal_probe.hpp"
 #include "faces/terminal/utf8_locale.hpp"
 #include "faces/terminal/viewport.hpp"
 #include "platform/audio/speaker.hpp"
@@ -36,6 +37,11 @@ namespace {
 // Esc alone is told from the start of a key sequence by this pause; terminals
 // send a sequence in one write, so a short one is enough and Esc feels instant.
 constexpr int ESCAPE_DELAY_MS = 25;
+
+// How long the terminal has to answer the start-up questions. Terminals
+// answer in a millisecond or two, over a network in tens; one that answers
+// none costs this once.
+constexpr int PROBE_TIMEOUT_MS = 40;
 
 // Keys decoded and not yet handed to the game, at most.
 constexpr std::size_t HELD_KEYS = 64;
@@ -58,7 +64,7 @@ bool has_capability(const char* name) {
 }  // namespace
 
 struct TerminalDevice::Impl {
-    Impl();
+    explicit Impl(const TerminalSettings& settings);
     ~Impl() { restore(); }
 
     void restore();
@@ -68,6 +74,9 @@ struct TerminalDevice::Impl {
     void draw_row(int row, int window_row);
     void draw_notice();
     void show_picture();
+    void draw_description();
+    void choose_picture_form(std::optional<PictureForm> forced);
+    void set_title(bool game_title);
     void redraw();
     void check_size();
 
@@ -87,6 +96,10 @@ struct TerminalDevice::Impl {
     bool colours = false;
     bool bright_colours = false;
     bool alternate_screen = false;
+    bool bell = true;
+    bool titled = false;  // the window's title is the game's until it ends
+    PictureForm picture_form = PictureForm::Described;
+    std::string picture_words;  // what the picture about to be shown depicts
     std::array<wchar_t, 256> glyphs{};
     std::array<attr_t, 16> bold_of{};
 
@@ -111,7 +124,7 @@ struct TerminalDevice::Impl {
 
 TerminalDevice::Impl* TerminalDevice::Impl::live_device = nullptr;
 
-TerminalDevice::Impl::Impl() {
+TerminalDevice::Impl::Impl(const TerminalSettings& settings) : bell(settings.bell) {
     use_utf8_locale();
     have_shell_modes = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
 
@@ -159,7 +172,14 @@ TerminalDevice::Impl::Impl() {
         }
         wbkgdset(stdscr, static_cast<chtype>(' ') | static_cast<chtype>(COLOR_PAIR(BLANK_PAIR)));
     }
-    alternate_screen = has_capability("smcup");
+    // GNU screen takes the alternate screen only when told to, which by
+    // default it is not, whatever its terminal description says.
+    const char* term = std::getenv("TERM");
+    const bool in_screen = std::getenv("STY") != nullptr && std::getenv("TMUX") == nullptr && term != nullptr &&
+                           std::string_view(term).starts_with("screen");
+    alternate_screen = has_capability("smcup") && !in_screen;
+    choose_picture_form(settings.pictures);
+    set_title(true);
 
     for (int code = 0; code < 256; ++code) {
         const auto glyph = static_cast<wchar_t>(cp437_to_unicode(static_cast<std::uint8_t>(code)));
@@ -190,9 +210,15 @@ void TerminalDevice::Impl::restore() {
     }
     endwin();
     if (have_shell_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes);
-    // Leaving curses has brought back what the terminal showed before the
-    // game; the game's last words go below it.
-    if (presented && alternate_screen) {
+    set_title(false);
+    if (presented) {
+        // Leaving curses has brought back what the terminal showed before the
+        // game, and the game's last words go below it; where the game's screen
+        // stays up instead, it is written anew from the top row, as the game
+        // had it, the shell's prompt right below.
+        const char* clear = tigetstr("clear");
+        if (!alternate_screen && clear != nullptr && clear != reinterpret_cast<const char*>(-1)) putp(clear);
+        std::fflush(stdout);
         const std::string text = screen_transcript(last_screen, bright_colours);
         std::fwrite(text.data(), 1, text.size(), stdout);
     }
@@ -267,6 +293,10 @@ void TerminalDevice::Impl::show_picture() {
     curs_set(0);
     wrefresh(stdscr);
     if (!picture) return;
+    if (picture_form == PictureForm::Described) {
+        draw_description();
+        return;
+    }
     std::fflush(stdout);
     termios drawing_modes{}, game_modes{};
     const bool switch_modes = have_shell_modes && tcgetattr(STDOUT_FILENO, &game_modes) == 0;
@@ -276,9 +306,66 @@ void TerminalDevice::Impl::show_picture() {
         drawing_modes.c_oflag = shell_modes.c_oflag;
         tcsetattr(STDOUT_FILENO, TCSADRAIN, &drawing_modes);
     }
-    draw_picture(stdout, SCREEN_COLUMNS, SCREEN_ROWS, *picture);
+    draw_picture(stdout, SCREEN_COLUMNS, std::min(LINES, SCREEN_ROWS), *picture, picture_form);
     std::fflush(stdout);
     if (switch_modes) tcsetattr(STDOUT_FILENO, TCSADRAIN, &game_modes);
+}
+
+// A terminal without colours shows the picture in words, in the middle of
+// the screen, until the key.
+void TerminalDevice::Impl::draw_description() {
+    constexpr int WIDTH = 60;
+    const int rows = std::min(LINES, SCREEN_ROWS);
+    const auto lines = wrap_words(picture_words, WIDTH, rows);
+    const int first = (rows - static_cast<int>(lines.size())) / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int width = static_cast<int>(std::mbstowcs(nullptr, lines[i].c_str(), 0));
+        mvwaddstr(stdscr, first + static_cast<int>(i), std::max(0, (SCREEN_COLUMNS - width) / 2), lines[i].c_str());
+    }
+    wrefresh(stdscr);
+}
+
+void TerminalDevice::Impl::choose_picture_form(std::optional<PictureForm> forced) {
+    if (forced) {
+        picture_form = *forced;
+        return;
+    }
+    if (const char* named = std::getenv("KALVENKURU_PICTURES")) {
+        if (auto form = picture_form_named(named)) {
+            picture_form = *form;
+            return;
+        }
+    }
+    char** environment = environ;
+    TerminalAnswers answers;
+    const char* term = std::getenv("TERM");
+    // The text console answers none of the questions and would print some.
+    if (term == nullptr || std::string_view(term) != "linux") {
+        std::fflush(stdout);
+        std::string received;
+        answers =
+            probe_terminal(STDIN_FILENO, STDOUT_FILENO, !behind_multiplexer(environment), PROBE_TIMEOUT_MS, received);
+        // Keys typed meanwhile are kept; the answers are swallowed by the decoder.
+        std::vector<KeyEvent> keys;
+        decoder.feed(received, keys);
+        for (const KeyEvent& key : keys)
+            if (decoded.size() < HELD_KEYS) decoded.push_back(key);
+        last_byte_at = monotonic_now();
+    }
+    const int terminfo_colours = colours ? COLORS : -1;
+    const bool terminfo_direct = tigetflag("RGB") == 1 || terminfo_colours >= (1 << 24);
+    picture_form = picture_form_for(answers, environment, terminfo_colours, terminfo_direct);
+}
+
+// The game's name in the window's title while it runs; the terminal keeps the
+// title it had on its own stack and takes it back at the end.
+void TerminalDevice::Impl::set_title(bool game_title) {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || std::string_view(term) == "linux" || !has_capability("cup")) return;
+    if (game_title == titled) return;
+    titled = game_title;
+    std::fputs(game_title ? "\033[22;0t\033]2;Kalvenkuru\007" : "\033[23;0t", stdout);
+    std::fflush(stdout);
 }
 
 void TerminalDevice::Impl::redraw() {
@@ -375,7 +462,7 @@ void TerminalDevice::Impl::wait_for_input() {
     if (fds[1].revents & POLLIN) take_signals();
 }
 
-TerminalDevice::TerminalDevice() : impl_(std::make_unique<Impl>()) {}
+TerminalDevice::TerminalDevice(const TerminalSettings& settings) : impl_(std::make_unique<Impl>(settings)) {}
 
 TerminalDevice::~TerminalDevice() = default;
 
@@ -414,7 +501,7 @@ bool TerminalDevice::poll_event(KeyEvent& event) {
 }
 
 void TerminalDevice::tone(int frequency, int ticks) {
-    if (!speaker_tone(frequency, ticks)) beep();
+    if (!speaker_tone(frequency, ticks) && impl_->bell) beep();
 }
 
 double TerminalDevice::clock() {
@@ -470,6 +557,10 @@ void TerminalDevice::set_text_mode() {
     clearok(curscr, TRUE);
     impl_->redraw();
 }
+
+void TerminalDevice::picture_described(std::string_view utf8) { impl_->picture_words = utf8; }
+
+PictureForm TerminalDevice::picture_form() const { return impl_->picture_form; }
 
 int TerminalDevice::stop_signal() const { return impl_->signals.stop_signal(); }
 

@@ -3,15 +3,24 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "faces/terminal/picture_view.hpp"
 #include "platform/device.hpp"
 
 namespace kalvenkuru {
 
+struct TerminalSettings {
+    // The form the pictures take; without one, the terminal is asked at start-up.
+    std::optional<PictureForm> pictures;
+    // The terminal's bell rings for a tone where no sound device opens.
+    bool bell = true;
+};
+
 class TerminalDevice : public Device {
 public:
     // Takes over the terminal on standard input and output.
-    TerminalDevice();
+    explicit TerminalDevice(const TerminalSettings& settings = {});
     // Gives the terminal back as it was found and leaves the game's last screen
     // readable above the shell prompt.
     ~TerminalDevice() override;
@@ -28,6 +37,10 @@ public:
     void set_graphics_mode() override;
     void set_text_mode() override;
     void present_graphics(const GraphicsScreen& screen) override;
+    void picture_described(std::string_view utf8) override;
+
+    // The form the pictures take in this terminal.
+    PictureForm picture_form() const;
 
     // The signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that asked the game to stop, or 0.
     int stop_signal() const;

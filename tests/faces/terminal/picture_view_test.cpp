@@ -26,11 +26,21 @@ private:
     std::vector<char*> pointers_;
 };
 
+// What terminals answer at start-up.
+constexpr TerminalAnswers NO_ANSWER{};
+constexpr TerminalAnswers PLAIN{.answered = true};
+constexpr TerminalAnswers SIXELS{.answered = true, .sixels = true};
+constexpr TerminalAnswers KITTY{.answered = true, .kitty_images = true, .colour_read = true, .direct_colour = true};
+constexpr TerminalAnswers DIRECT{.answered = true, .colour_read = true, .direct_colour = true};
+constexpr TerminalAnswers INDEXED{.answered = true, .colour_read = true};
+
 struct FormCase {
     const char* name;
     std::vector<const char*> environment;
+    TerminalAnswers answers;
     int terminfo_colours;
     PictureForm form;
+    bool terminfo_direct = false;
 };
 
 void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
@@ -38,36 +48,76 @@ void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
 class PictureFormTest : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(PictureFormTest, BestFormTheTerminalSupports) {
-    Environment environment(GetParam().environment);
-    EXPECT_EQ(picture_form_for(environment.get(), GetParam().terminfo_colours), GetParam().form);
+    const FormCase& c = GetParam();
+    Environment environment(c.environment);
+    EXPECT_EQ(picture_form_for(c.answers, environment.get(), c.terminfo_colours, c.terminfo_direct), c.form);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, PictureFormTest,
     ::testing::Values(
-        FormCase{"Kitty", {"TERM=xterm-kitty"}, 256, PictureForm::KittyImage},
-        FormCase{"KittyBehindTmux", {"TERM=xterm-kitty", "TMUX=tmux-socket,1,0"}, 256, PictureForm::TrueColourSymbols},
-        FormCase{"Iterm2", {"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, 256, PictureForm::Iterm2Image},
-        FormCase{"SixelTerminal", {"TERM=mlterm"}, 256, PictureForm::Sixels},
-        FormCase{"SixelTerminalInScreen", {"TERM=mlterm", "STY=1234.pts-0.host"}, 256, PictureForm::Colour256Symbols},
-        FormCase{"Xterm256", {"TERM=xterm-256color"}, 256, PictureForm::TrueColourSymbols},
-        FormCase{
-            "TmuxSaysTrueColour", {"TERM=tmux-256color", "COLORTERM=truecolor"}, 256, PictureForm::TrueColourSymbols},
-        FormCase{"Tmux256", {"TERM=tmux-256color"}, 256, PictureForm::Colour256Symbols},
-        FormCase{"AppleTerminalHasNoTrueColour",
-                 {"TERM=xterm-256color", "TERM_PROGRAM=Apple_Terminal"},
+        // The terminal's own answers count first.
+        FormCase{"XtermWithSixelsOn", {"TERM=xterm"}, SIXELS, 8, PictureForm::Sixels},
+        FormCase{"XtermWithDirectColours", {"TERM=xterm"}, DIRECT, 8, PictureForm::TrueColourSymbols},
+        FormCase{"XtermWith256Colours", {"TERM=xterm-256color"}, INDEXED, 256, PictureForm::Colour256Symbols},
+        FormCase{"KittyAnswers", {"TERM=xterm-256color"}, KITTY, 256, PictureForm::KittyImage},
+        FormCase{"KittyNamedButNotAnswering", {"TERM=xterm-kitty"}, PLAIN, 256, PictureForm::TrueColourSymbols},
+        FormCase{"TmuxPassingSixels", {"TERM=tmux-256color", "TMUX=/tmp/tmux,1,0"}, SIXELS, 256, PictureForm::Sixels},
+        FormCase{"TmuxWithoutSixels",
+                 {"TERM=tmux-256color", "TMUX=/tmp/tmux,1,0"},
+                 PLAIN,
                  256,
                  PictureForm::Colour256Symbols},
-        FormCase{"Xterm16", {"TERM=xterm"}, 16, PictureForm::Colour16Symbols},
-        FormCase{"LinuxConsole", {"TERM=linux"}, 8, PictureForm::Colour8Symbols},
-        FormCase{"NoColours", {"TERM=vt100"}, -1, PictureForm::PlainSymbols}),
+        FormCase{"DirectColourDescription", {"TERM=xterm-direct"}, PLAIN, 256, PictureForm::TrueColourSymbols, true},
+        FormCase{"Xterm8Answering", {"TERM=xterm"}, PLAIN, 8, PictureForm::Colour8Symbols},
+        // No answer in time: the environment tells.
+        FormCase{"Kitty", {"TERM=xterm-kitty"}, NO_ANSWER, 256, PictureForm::KittyImage},
+        FormCase{"KittyBehindTmux",
+                 {"TERM=xterm-kitty", "TMUX=tmux-socket,1,0"},
+                 NO_ANSWER,
+                 256,
+                 PictureForm::TrueColourSymbols},
+        FormCase{"Iterm2", {"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, NO_ANSWER, 256, PictureForm::Iterm2Image},
+        FormCase{"SixelTerminal", {"TERM=mlterm"}, NO_ANSWER, 256, PictureForm::Sixels},
+        FormCase{"SixelTerminalInScreen",
+                 {"TERM=mlterm", "STY=1234.pts-0.host"},
+                 NO_ANSWER,
+                 256,
+                 PictureForm::Colour256Symbols},
+        FormCase{"Xterm256", {"TERM=xterm-256color"}, NO_ANSWER, 256, PictureForm::TrueColourSymbols},
+        FormCase{"TmuxSaysTrueColour",
+                 {"TERM=tmux-256color", "COLORTERM=truecolor"},
+                 NO_ANSWER,
+                 256,
+                 PictureForm::TrueColourSymbols},
+        FormCase{"Tmux256", {"TERM=tmux-256color"}, NO_ANSWER, 256, PictureForm::Colour256Symbols},
+        FormCase{"AppleTerminalHasNoTrueColour",
+                 {"TERM=xterm-256color", "TERM_PROGRAM=Apple_Terminal"},
+                 NO_ANSWER,
+                 256,
+                 PictureForm::Colour256Symbols},
+        FormCase{"Xterm16", {"TERM=xterm"}, NO_ANSWER, 16, PictureForm::Colour16Symbols},
+        FormCase{"LinuxConsole", {"TERM=linux"}, NO_ANSWER, 8, PictureForm::Colour8Symbols},
+        FormCase{"NoColours", {"TERM=vt100"}, NO_ANSWER, -1, PictureForm::Described}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PictureFormNames, EveryFormHasTheNameItIsAskedBy) {
+    for (const char* name : {"kitty", "iterm", "sixel", "truecolour", "256", "16", "8", "none"}) {
+        const auto form = picture_form_named(name);
+        ASSERT_TRUE(form) << name;
+        EXPECT_EQ(picture_form_name(*form), name);
+    }
+    EXPECT_EQ(picture_form_named("truecolor"), PictureForm::TrueColourSymbols);
+    EXPECT_EQ(picture_form_named("24bit"), PictureForm::TrueColourSymbols);
+    for (const char* unknown : {"", "Kitty", "sixels", "4", "256 "})
+        EXPECT_FALSE(picture_form_named(unknown)) << unknown;
+}
+
 // What draw_picture_for writes, read back as text.
-std::string drawn(const GraphicsScreen& screen, const std::vector<const char*>& variables, int colours) {
+std::string drawn(const GraphicsScreen& screen, const std::vector<const char*>& variables, PictureForm form) {
     Environment environment(variables);
     std::FILE* out = std::tmpfile();
-    draw_picture_for(out, SCREEN_COLUMNS, SCREEN_ROWS, screen, environment.get(), colours);
+    draw_picture_for(out, SCREEN_COLUMNS, SCREEN_ROWS, screen, form, environment.get());
     std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
     std::rewind(out);
     text.resize(std::fread(text.data(), 1, text.size(), out));
@@ -103,7 +153,7 @@ TEST(PictureView, SixBitColoursBecomeFullRange) {
 }
 
 TEST(PictureView, SymbolsFillEveryRowInThePicturesColours) {
-    const std::string text = drawn(orange_screen(), {"TERM=xterm-256color"}, 256);
+    const std::string text = drawn(orange_screen(), {"TERM=xterm-256color"}, PictureForm::TrueColourSymbols);
     EXPECT_NE(text.find("255;130;0"), std::string::npos);
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
         EXPECT_NE(text.find("\033[" + std::to_string(row) + ";1H"), std::string::npos) << "row " << row;
@@ -118,7 +168,7 @@ TEST(PictureView, TextConsoleGetsOnlyTheSymbolsItsFontHas) {
     for (std::size_t i = 0; i < FRAME_BYTES; ++i)
         screen.frame[i] = static_cast<std::uint8_t>((i % 320) * 7 / 320 + (i / 320) % 3);
     for (std::size_t i = 0; i < DAC_VALUES; ++i) screen.dac[i] = static_cast<std::uint8_t>(i * 5 % 64);
-    const std::string text = drawn(screen, {"TERM=linux"}, 8);
+    const std::string text = drawn(screen, {"TERM=linux"}, PictureForm::Colour8Symbols);
     for (const char* symbol : {"▖", "▗", "▘", "▝", "▞", "▚", "▁", "▂", "▃", "▅", "▆", "▇", "▊", "▋", "▍", "▎", "▏"}) {
         EXPECT_EQ(text.find(symbol), std::string::npos) << symbol;
     }
@@ -126,7 +176,7 @@ TEST(PictureView, TextConsoleGetsOnlyTheSymbolsItsFontHas) {
 }
 
 TEST(PictureView, KittyImageStaysPutIsQuietAndIsRemovedAfterwards) {
-    const std::string text = drawn(orange_screen(), {"TERM=xterm-kitty"}, 256);
+    const std::string text = drawn(orange_screen(), {"TERM=xterm-kitty"}, PictureForm::KittyImage);
     EXPECT_EQ(text.rfind("\033[1;1H\033_Ga=T,", 0), 0u);
     EXPECT_NE(text.find("c=80,r=25,C=1,q=2"), std::string::npos);
     EXPECT_NE(erased().find("\033_Ga=d"), std::string::npos);
@@ -135,10 +185,14 @@ TEST(PictureView, KittyImageStaysPutIsQuietAndIsRemovedAfterwards) {
 }
 
 TEST(PictureView, SixelsAreDrawnFromTheTopLeftWithoutScrolling) {
-    const std::string text = drawn(orange_screen(), {"TERM=mlterm"}, 256);
+    const std::string text = drawn(orange_screen(), {"TERM=mlterm"}, PictureForm::Sixels);
     EXPECT_EQ(text.rfind("\033[?80h\033[1;1H\033P", 0), 0u);
     EXPECT_NE(text.find("\033[?80l"), std::string::npos);
     EXPECT_NE(text.find(";2;100;5"), std::string::npos);  // the orange, in the percent of sixel colours
+}
+
+TEST(PictureView, APictureInWordsWritesNothing) {
+    EXPECT_EQ(drawn(orange_screen(), {"TERM=vt100"}, PictureForm::Described), "");
 }
 
 }  // namespace
