@@ -28,13 +28,12 @@ check_words() {
 
 KK_ENV="TERM=vt100" kk_start 80 25
 check_words "no colours"
-kk_cleanup_session() { "${KK_TMUX[@]}" kill-session -t game >/dev/null 2>&1; }
-kk_cleanup_session
+kk_stop_server
 
 KK_ENV="KALVENKURU_PICTURES=none" kk_start 80 25
 check_words "pictures turned off"
 kk_screen -e | grep -qE '48;(5|2);' && kk_fail "picture colours on the screen with pictures turned off"
-kk_cleanup_session
+kk_stop_server
 
 # The text console: no alternate screen. After quitting from the menu, the
 # menu stands at the top, END-OF-GAME below it.
