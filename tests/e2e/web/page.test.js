@@ -37,6 +37,18 @@ function saveBytes(slots) {
   return bytes;
 }
 
+// The menu's load, from the hub back to the hub.
+async function loadFromHub(page, name) {
+  await answer(page, '9');
+  await waitFor(page, ' 2) Load');
+  await answer(page, '2');
+  await waitFor(page, 'LOAD GAME NIMI');
+  await answer(page, name);
+  await waitFor(page, 'Loudaus suoritettu');
+  await page.keyboard.press('Space');
+  await waitFor(page, 'Minne tahdot mennä?');
+}
+
 test('boots to the hub with its text and colours, and takes an answer with ä', async () => {
   const {page, context, errors} = await open();
   await bootToHub(page);
@@ -72,6 +84,24 @@ test('boots to the hub with its text and colours, and takes an answer with ä', 
   await context.close();
 });
 
+test('the live region tells the game\'s text as it is written, without the drawing', async () => {
+  const {page, context} = await open();
+  await page.click('#reader-toggle');
+  await bootToHub(page);
+  await answer(page, '7');
+  await page.waitForFunction(() => window.kalvenkuru.waiting === 1);
+  const told = await page.$$eval('#reader p', (lines) => lines.map((line) => line.textContent));
+  assert.match(told[0], /^\[Kuva: sairaala yöllä/, 'the opening picture in words');
+  assert.ok(told.includes('Ohjeet:'));
+  const hub = told.lastIndexOf('                     Kalvenkuru  v. 1.1');
+  assert.deepEqual(told.slice(hub + 1, hub + 3), ['Kerros :  5 ', '··· ']);
+  assert.ok(told.slice(hub).includes(' 9) *MENU*'));
+  assert.deepEqual(told.slice(-2), [' >', 'Ovi on lukossa, eikä sinulla muutenkaan ole halua palata sinne.'],
+                   'the prompt, then what the answer did');
+  assert.ok(!told.some((line) => line.includes('▀')), 'underlines are not read out');
+  await context.close();
+});
+
 test('the opening picture is drawn as the renderer draws it', async () => {
   const {page, context} = await open();
   await waitForMode(page, 'graphics');
@@ -100,14 +130,7 @@ test('an uploaded save opens the keypad: the digit lit in red and four tones', a
     await (await page.$('#upload')).uploadFile(join(folder, 'hissi'));
     await page.waitForFunction(() => document.querySelector('#saves-list').textContent.includes('hissi'));
     await page.click('#screen');
-    await answer(page, '9');
-    await waitFor(page, ' 2) Load');
-    await answer(page, '2');
-    await waitFor(page, 'LOAD GAME NIMI');
-    await answer(page, 'hissi');
-    await waitFor(page, 'Loudaus suoritettu');
-    await page.keyboard.press('Space');
-    await waitFor(page, 'Minne tahdot mennä?');
+    await loadFromHub(page, 'hissi');
     await answer(page, '3');
     await waitFor(page, 'Mitä haluat tehdä ?');
     for (const line of ['k', 'magneettikortti', 'kortinlukija']) {
@@ -177,14 +200,7 @@ test('a save survives a reload, loads back and downloads as the same bytes', asy
 
     await page.reload();
     await bootToHub(page);
-    await answer(page, '9');
-    await waitFor(page, ' 2) Load');
-    await answer(page, '2');
-    await waitFor(page, 'LOAD GAME NIMI');
-    await answer(page, 'peli1');
-    await waitFor(page, 'Loudaus suoritettu');
-    await page.keyboard.press('Space');
-    await waitFor(page, 'Minne tahdot mennä?');
+    await loadFromHub(page, 'peli1');
     await answer(page, '9');
     await waitFor(page, ' 5) Inventaario');
     await answer(page, '5');

@@ -81,7 +81,10 @@ export function startPage() {
     toggleFullscreen();
     giveFocusBack();
   });
-  element('reader-toggle').addEventListener('change', (event) => reader.switchOn(event.target.checked));
+  element('reader-toggle').addEventListener('change', (event) => {
+    reader.switchOn(event.target.checked);
+    giveFocusBack();
+  });
   element('restart').addEventListener('click', () => window.location.reload());
   document.addEventListener('fullscreenchange', () => screen.fit());
 
