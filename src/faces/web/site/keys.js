@@ -10,13 +10,14 @@ const NO_CHARACTER = 2;
 const NAMED = {Enter: 13, Backspace: 8, Tab: 9, Escape: 27};
 const SCAN = {
   ArrowUp: 0x48, ArrowDown: 0x50, ArrowLeft: 0x4B, ArrowRight: 0x4D, Home: 0x47, End: 0x4F, PageUp: 0x49,
-  PageDown: 0x51, Insert: 0x52, Delete: 0x53, F1: 0x3B, F2: 0x3C, F3: 0x3D, F4: 0x3E, F5: 0x3F, F6: 0x40,
-  F7: 0x41, F8: 0x42, F9: 0x43, F10: 0x44, F12: 0x86,
+  PageDown: 0x51, Insert: 0x52, Delete: 0x53, F1: 0x3B, F2: 0x3C, F3: 0x3D, F4: 0x3E, F6: 0x40,
+  F7: 0x41, F8: 0x42, F9: 0x43, F10: 0x44,
 };
 const SILENT = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'CapsLock']);
 
 // What a key-down event is to the game, or null for a key the browser keeps
-// (its shortcuts, a dead key still composing a letter).
+// (Ctrl, Alt and Meta shortcuts, F5 and F12, a dead key still composing a
+// letter). F11 is the page's own: full screen.
 export function keyOf(event) {
   const key = event.key;
   const altGraph = event.getModifierState && event.getModifierState('AltGraph');
