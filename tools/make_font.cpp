@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make_font: no 8 x 16 glyph for code %d (U+%04X)\n", code, unsigned(unicode));
             return 1;
         }
-        char head[32];
+        char head[64];
         std::snprintf(head, sizeof head, "    {{ // %3d U+%04X\n       ", code, unsigned(unicode));
         out << head;
         for (std::uint8_t row : found->second) {
