@@ -67,6 +67,9 @@ test('boots to the hub with its text and colours, and takes an answer with ä', 
     assert.equal(colour[row - 1][column], expected, `colour at row ${row}, column ${column + 1}`);
   }
   assert.deepEqual(await page.evaluate(() => window.kalvenkuru.cursor()), {row: 21, column: 3});
+  const text = await page.$eval('#screen-text', (element) => element.textContent);
+  assert.ok(text.startsWith('                     Kalvenkuru  v. 1.1\n') && text.endsWith(' 9) *MENU*\n >'),
+            'the screen\'s text is the canvas\'s text');
 
   await type(page, 'käsi');
   await waitFor(page, ' >käsi');
@@ -115,6 +118,8 @@ test('the opening picture is drawn as the renderer draws it', async () => {
     for (let c = 0; c < 3; ++c) if (shown.data[4 * i + c] !== expected[3 * i + c]) different += 1;
   }
   assert.equal(different, 0, 'pixels differ from the renderer');
+  assert.match(await page.$eval('#screen-text', (text) => text.textContent), /^\[Kuva: sairaala yöllä/,
+               'the picture in words is the canvas\'s text');
   const box = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
   assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, `the screen is 4:3, not ${box.width} x ${box.height}`);
   await context.close();

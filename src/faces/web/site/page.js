@@ -10,6 +10,8 @@ import {Screen} from './screen.js';
 import {Tones} from './tones.js';
 import {GameFiles, SaveStore} from './files.js';
 
+const PICTURE = 4;  // the text event that tells a picture in words
+
 export function startPage() {
   const started = performance.now();
   const element = (id) => document.getElementById(id);
@@ -118,7 +120,10 @@ export function startPage() {
       return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
     },
     sleep: (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000)),
-    textEvent: (kind, text, colour) => reader.event(kind, text, colour),
+    textEvent(kind, text, colour) {
+      if (kind === PICTURE) screen.describe(text);
+      reader.event(kind, text, colour);
+    },
     ended(status, note) {
       screen.stopBlink();
       keys.close();

@@ -68,6 +68,9 @@ export class Screen {
     this.context.fillRect(0, 0, this.canvas.width, this.canvas.height);
   }
 
+  // The picture in words, as the canvas's text while it is shown.
+  describe(text) { this.textAlternative.textContent = text; }
+
   showGraphics(rgba) {
     this.mode = 'graphics';
     this.size(FRAME_WIDTH, FRAME_HEIGHT);
