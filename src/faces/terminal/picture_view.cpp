@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "faces/terminal/picture_symbols.hpp"
+
 namespace kalvenkuru {
 namespace {
 
@@ -39,19 +41,6 @@ ChafaTermInfo* detect_terminal(char** environment) {
     return chafa_term_db_detect(chafa_term_db_get_default(), environment);
 }
 
-ChafaCanvasMode canvas_mode_of(PictureForm form) {
-    switch (form) {
-        case PictureForm::Colour256Symbols:
-            return CHAFA_CANVAS_MODE_INDEXED_256;
-        case PictureForm::Colour16Symbols:
-            return CHAFA_CANVAS_MODE_INDEXED_16;
-        case PictureForm::Colour8Symbols:
-            return CHAFA_CANVAS_MODE_INDEXED_8;
-        default:
-            return CHAFA_CANVAS_MODE_TRUECOLOR;
-    }
-}
-
 ChafaPixelMode pixel_mode_of(PictureForm form) {
     switch (form) {
         case PictureForm::KittyImage:
@@ -66,26 +55,6 @@ ChafaPixelMode pixel_mode_of(PictureForm form) {
 }
 
 bool is_image(PictureForm form) { return pixel_mode_of(form) != CHAFA_PIXEL_MODE_SYMBOLS; }
-
-// The frame buffer in its colours, enlarged by whole pixels copied so that the
-// picture keeps its hard pixel edges in the terminal's image.
-std::vector<std::uint8_t> rgba_pixels(const GraphicsScreen& screen, int width, int height) {
-    std::array<std::array<std::uint8_t, 4>, 256> colours{};
-    for (int i = 0; i < 256; ++i) {
-        colours[i] = {dac_to_8bit(screen.dac[i * 3]), dac_to_8bit(screen.dac[i * 3 + 1]),
-                      dac_to_8bit(screen.dac[i * 3 + 2]), 255};
-    }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    std::uint8_t* out = pixels.data();
-    for (int y = 0; y < height; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * FRAME_HEIGHT / height * FRAME_WIDTH;
-        for (int x = 0; x < width; ++x) {
-            const auto& colour = colours[screen.frame[row + static_cast<std::size_t>(x) * FRAME_WIDTH / width]];
-            out = std::copy(colour.begin(), colour.end(), out);
-        }
-    }
-    return pixels;
-}
 
 void cell_pixels(std::FILE* out, int& cell_width, int& cell_height) {
     cell_width = DEFAULT_CELL_WIDTH;
@@ -200,44 +169,25 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
     // terminal would scroll its top row away.
     if (form == PictureForm::Iterm2Image && terminal_rows(out) > 0 && terminal_rows(out) <= rows) image_rows = rows - 1;
 
-    ChafaCanvasConfig* config = chafa_canvas_config_new();
-    chafa_canvas_config_set_canvas_mode(config, canvas_mode_of(form));
-    chafa_canvas_config_set_pixel_mode(config, pixel_mode_of(form));
-    chafa_canvas_config_set_geometry(config, columns, image_rows);
-
-    int pixel_width = FRAME_WIDTH;
-    int pixel_height = FRAME_HEIGHT;
+    ChafaCanvas* canvas = nullptr;
     if (is_image(form)) {
         int cell_width = 0, cell_height = 0;
         cell_pixels(out, cell_width, cell_height);
+        ChafaCanvasConfig* config = chafa_canvas_config_new();
+        chafa_canvas_config_set_pixel_mode(config, pixel_mode_of(form));
+        chafa_canvas_config_set_geometry(config, columns, image_rows);
         chafa_canvas_config_set_cell_geometry(config, cell_width, cell_height);
-        pixel_width = columns * cell_width;
-        pixel_height = image_rows * cell_height;
+        const int pixel_width = columns * cell_width;
+        const int pixel_height = image_rows * cell_height;
+        const std::vector<std::uint8_t> pixels = rgba_pixels(screen, pixel_width, pixel_height);
+        canvas = chafa_canvas_new(config);
+        chafa_canvas_config_unref(config);
+        chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, pixels.data(), pixel_width, pixel_height,
+                                     pixel_width * 4);
     } else {
-        ChafaSymbolMap* symbols = chafa_symbol_map_new();
-        // The text console's font has the half blocks but few other block symbols.
         const bool console_font = variable(environment, "TERM") == "linux";
-        chafa_symbol_map_add_by_tags(
-            symbols, static_cast<ChafaSymbolTags>(
-                         (console_font ? CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID : CHAFA_SYMBOL_TAG_BLOCK) |
-                         CHAFA_SYMBOL_TAG_SPACE));
-        chafa_symbol_map_remove_by_tags(
-            symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_AMBIGUOUS));
-        chafa_canvas_config_set_symbol_map(config, symbols);
-        chafa_symbol_map_unref(symbols);
-        // With few colours, match them as the eye sees them; with only 16 or
-        // 8, mix them in a fine pattern, as 256 colours need no mixing.
-        if (form != PictureForm::TrueColourSymbols)
-            chafa_canvas_config_set_color_space(config, CHAFA_COLOR_SPACE_DIN99D);
-        if (form == PictureForm::Colour16Symbols || form == PictureForm::Colour8Symbols) {
-            chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_ORDERED);
-        }
+        canvas = symbol_canvas(screen, columns, image_rows, form, symbol_style(form, console_font));
     }
-
-    const std::vector<std::uint8_t> pixels = rgba_pixels(screen, pixel_width, pixel_height);
-    ChafaCanvas* canvas = chafa_canvas_new(config);
-    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, pixels.data(), pixel_width, pixel_height,
-                                 pixel_width * 4);
     GString* printed = chafa_canvas_print(canvas, info);
 
     if (is_image(form)) {
@@ -264,7 +214,6 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
 
     g_string_free(printed, TRUE);
     chafa_canvas_unref(canvas);
-    chafa_canvas_config_unref(config);
     chafa_term_info_unref(info);
 }
 

@@ -1,0 +1,131 @@
+#include "faces/terminal/colour_difference.hpp"
+
+#include <cmath>
+
+namespace kalvenkuru {
+namespace {
+
+double linear(double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); }
+
+struct Linear {
+    double red = 0, green = 0, blue = 0;
+};
+
+Linear linear_of(std::uint32_t rgb) {
+    return {linear(((rgb >> 16) & 255) / 255.0), linear(((rgb >> 8) & 255) / 255.0), linear((rgb & 255) / 255.0)};
+}
+
+Oklab oklab_of_linear(const Linear& c) {
+    const double l = std::cbrt(0.4122214708 * c.red + 0.5363325363 * c.green + 0.0514459929 * c.blue);
+    const double m = std::cbrt(0.2119034982 * c.red + 0.6806995451 * c.green + 0.1073969566 * c.blue);
+    const double s = std::cbrt(0.0883024619 * c.red + 0.2817188376 * c.green + 0.6299787005 * c.blue);
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+double distance(const Oklab& x, const Oklab& y) {
+    return 100 * std::sqrt((x.lightness - y.lightness) * (x.lightness - y.lightness) + (x.a - y.a) * (x.a - y.a) +
+                           (x.b - y.b) * (x.b - y.b));
+}
+
+std::uint32_t mix(std::uint32_t pen, std::uint32_t paper, std::uint8_t amount) {
+    std::uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+        const std::uint32_t p = (pen >> shift) & 255, q = (paper >> shift) & 255;
+        out |= ((p * amount + q * (255u - amount) + 127) / 255) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+Oklab oklab_of(double red, double green, double blue) {
+    return oklab_of_linear({linear(red), linear(green), linear(blue)});
+}
+
+double colour_difference(std::uint32_t first, std::uint32_t second) {
+    return distance(oklab_of_linear(linear_of(first)), oklab_of_linear(linear_of(second)));
+}
+
+std::optional<std::array<std::uint8_t, 64>> block_pixels(char32_t symbol) {
+    std::array<std::uint8_t, 64> pixels{};
+    auto fill = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) pixels[y * 8 + x] = 255;
+    };
+    // Quadrants as bits: 1 upper left, 2 upper right, 4 lower left, 8 lower right.
+    auto quadrants = [&](int bits) {
+        if (bits & 1) fill(0, 0, 4, 4);
+        if (bits & 2) fill(4, 0, 8, 4);
+        if (bits & 4) fill(0, 4, 4, 8);
+        if (bits & 8) fill(4, 4, 8, 8);
+    };
+    if (symbol == U' ') return pixels;
+    if (symbol == U'\u2580') {
+        fill(0, 0, 8, 4);
+    } else if (symbol >= U'\u2581' && symbol <= U'\u2588') {
+        fill(0, 8 - static_cast<int>(symbol - U'\u2580'), 8, 8);  // lower eighths up to the full block
+    } else if (symbol >= U'\u2589' && symbol <= U'\u258F') {
+        fill(0, 0, 8 - static_cast<int>(symbol - U'\u2588'), 8);  // left seven eighths down to one
+    } else if (symbol == U'\u2590') {
+        fill(4, 0, 8, 8);
+    } else if (symbol >= U'\u2591' && symbol <= U'\u2593') {
+        pixels.fill(static_cast<std::uint8_t>(64 * (symbol - U'\u2590')));
+    } else if (symbol == U'\u2594') {
+        fill(0, 0, 8, 1);
+    } else if (symbol == U'\u2595') {
+        fill(7, 0, 8, 8);
+    } else if (symbol >= U'\u2596' && symbol <= U'\u259F') {
+        constexpr int QUADRANTS[] = {4, 8, 1, 1 | 4 | 8, 1 | 8, 1 | 2 | 4, 1 | 2 | 8, 2, 2 | 4, 2 | 4 | 8};
+        quadrants(QUADRANTS[symbol - U'\u2596']);
+    } else {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
+std::vector<std::uint32_t> cells_as_pixels(const std::vector<SymbolCell>& cells, int columns, int rows) {
+    const int width = columns * 8;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * rows * 8);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const SymbolCell& cell = cells[static_cast<std::size_t>(row) * columns + column];
+            const auto shape = block_pixels(cell.symbol).value_or(std::array<std::uint8_t, 64>{});
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    pixels[static_cast<std::size_t>(row * 8 + y) * width + column * 8 + x] =
+                        mix(cell.pen, cell.paper, shape[y * 8 + x]);
+        }
+    }
+    return pixels;
+}
+
+double picture_difference(const GraphicsScreen& screen, const std::vector<SymbolCell>& cells, int columns, int rows) {
+    const int width = columns * 8, height = rows * 8;
+    const std::vector<std::uint8_t> picture = rgba_pixels(screen, width, height);
+    const std::vector<std::uint32_t> drawn = cells_as_pixels(cells, columns, rows);
+    // Each block of 4 x 4 pixels, half a cell each way, averaged in linear light.
+    double total = 0;
+    int blocks = 0;
+    for (int by = 0; by < height; by += 4) {
+        for (int bx = 0; bx < width; bx += 4) {
+            Linear want, got;
+            for (int y = by; y < by + 4; ++y) {
+                for (int x = bx; x < bx + 4; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y) * width + x;
+                    const Linear p = linear_of((std::uint32_t{picture[i * 4]} << 16) |
+                                               (std::uint32_t{picture[i * 4 + 1]} << 8) | picture[i * 4 + 2]);
+                    const Linear d = linear_of(drawn[i]);
+                    want = {want.red + p.red / 16, want.green + p.green / 16, want.blue + p.blue / 16};
+                    got = {got.red + d.red / 16, got.green + d.green / 16, got.blue + d.blue / 16};
+                }
+            }
+            total += distance(oklab_of_linear(want), oklab_of_linear(got));
+            ++blocks;
+        }
+    }
+    return blocks ? total / blocks : 0;
+}
+
+}  // namespace kalvenkuru
