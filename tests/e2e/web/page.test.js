@@ -83,6 +83,9 @@ test('boots to the hub with its text and colours, and takes an answer with ä', 
   assert.deepEqual(await page.evaluate(() => window.kalvenkuru.ended), {status: 0, note: ''});
   assert.ok((await rows(page)).some((row) => row.startsWith('>>> 6')), 'the last screen stays');
   assert.equal(await page.$eval('#ended', (element) => element.hidden), false, 'a button starts again');
+  await page.click('#restart');
+  await waitForMode(page, 'graphics');
+  assert.equal(await page.evaluate(() => window.kalvenkuru.ended), null, 'a new game');
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -120,8 +123,17 @@ test('the opening picture is drawn as the renderer draws it', async () => {
   assert.equal(different, 0, 'pixels differ from the renderer');
   assert.match(await page.$eval('#screen-text', (text) => text.textContent), /^\[Kuva: sairaala yöllä/,
                'the picture in words is the canvas\'s text');
-  const box = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
-  assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, `the screen is 4:3, not ${box.width} x ${box.height}`);
+  const shape = async () => {
+    const box = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
+    assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, `the screen is 4:3, not ${box.width} x ${box.height}`);
+    return box;
+  };
+  const windowed = await shape();
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement?.id === 'frame');
+  await page.waitForFunction((width) => document.querySelector('#screen').getBoundingClientRect().width > width, {},
+                             windowed.width);
+  await shape();
   await context.close();
 });
 

@@ -28,10 +28,13 @@ export class Screen {
     this.fit();
   }
 
-  // The largest 4:3 rectangle in the box, in whole device pixels.
+  // The largest 4:3 rectangle in the box (or the whole display in full
+  // screen), in whole device pixels.
   fit() {
-    const width = Math.max(this.box.clientWidth, 1);
-    const height = Math.max(this.box.clientHeight, 1);
+    const full = document.fullscreenElement;
+    const area = full && full.contains(this.canvas) ? full : this.box;
+    const width = Math.max(area.clientWidth, 1);
+    const height = Math.max(area.clientHeight, 1);
     const scale = Math.min(width / 4, height / 3);
     const ratio = window.devicePixelRatio || 1;
     const cssWidth = Math.floor(scale * 4 * ratio) / ratio;
