@@ -230,3 +230,25 @@ test('a save survives a reload, loads back and downloads as the same bytes', asy
     await context.close();
   }
 });
+
+test('a save or load that fails is told in the console\'s words and the game goes on', async () => {
+  const {page, context} = await open();
+  await bootToHub(page);
+  const table = [
+    ['2', 'LOAD GAME NIMI', 'eiole', 'File not found'],
+    ['1', 'SHAVE GAME NIMI', 'kansio/peli', 'Path not found'],
+    ['1', 'SHAVE GAME NIMI', 'data/vansu.pal', 'Path/File access error'],  // the site's own files are read-only
+  ];
+  for (const [choice, prompt, name, told] of table) {
+    await answer(page, '9');
+    await waitFor(page, ' 1) Save');
+    await answer(page, choice);
+    await waitFor(page, prompt);
+    await answer(page, name);
+    await waitFor(page, told);
+    await page.keyboard.press('Space');
+    await waitFor(page, 'Minne tahdot mennä?');
+  }
+  assert.equal(await page.$$eval('#saves-list li', (items) => items.length), 0, 'nothing was saved');
+  await context.close();
+});
