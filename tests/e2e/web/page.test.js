@@ -37,14 +37,17 @@ function saveBytes(slots) {
   return bytes;
 }
 
+// Answers, each followed by the text the game then waits with.
+async function play(page, steps) {
+  for (const [line, then] of steps) {
+    await answer(page, line);
+    await waitFor(page, then);
+  }
+}
+
 // The menu's load, from the hub back to the hub.
 async function loadFromHub(page, name) {
-  await answer(page, '9');
-  await waitFor(page, ' 2) Load');
-  await answer(page, '2');
-  await waitFor(page, 'LOAD GAME NIMI');
-  await answer(page, name);
-  await waitFor(page, 'Loudaus suoritettu');
+  await play(page, [['9', ' 2) Load'], ['2', 'LOAD GAME NIMI'], [name, 'Loudaus suoritettu']]);
   await page.keyboard.press('Space');
   await waitFor(page, 'Minne tahdot mennä?');
 }
@@ -76,8 +79,7 @@ test('boots to the hub with its text and colours, and takes an answer with ä', 
   assert.deepEqual((await colours(page))[20].slice(2, 6), [2, 2, 2, 2], 'the answer is echoed in green');
   await page.keyboard.press('Enter');
   await waitFor(page, ' >käsi');  // the pause after an unknown answer
-  await answer(page, '9');
-  await waitFor(page, '6) QUIT (suositellaan)');
+  await play(page, [['9', '6) QUIT (suositellaan)']]);
   await answer(page, '6');
   await page.waitForFunction(() => window.kalvenkuru.ended !== null);
   assert.deepEqual(await page.evaluate(() => window.kalvenkuru.ended), {status: 0, note: ''});
@@ -148,8 +150,7 @@ test('an uploaded save opens the keypad: the digit lit in red and four tones', a
     await page.waitForFunction(() => document.querySelector('#saves-list').textContent.includes('hissi'));
     await page.click('#screen');
     await loadFromHub(page, 'hissi');
-    await answer(page, '3');
-    await waitFor(page, 'Mitä haluat tehdä ?');
+    await play(page, [['3', 'Mitä haluat tehdä ?']]);
     for (const line of ['k', 'magneettikortti', 'kortinlukija']) {
       await answer(page, line);
       if (line !== 'kortinlukija') await page.waitForFunction(() => window.kalvenkuru.waiting === 0);
@@ -187,20 +188,9 @@ test('a save survives a reload, loads back and downloads as the same bytes', asy
   const downloads = await mkdtemp(join(tmpdir(), 'kalvenkuru-downloads-'));
   try {
     await bootToHub(page);
-    await answer(page, '4');
-    await waitFor(page, 'Mikä on siirtosi ?');
-    await answer(page, 't');
-    await waitFor(page, 'Mitä haluat kopeloida ?');
-    await answer(page, '5');
-    await waitFor(page, 'Otat rullan');
-    await answer(page, 'p');
-    await waitFor(page, 'Minne tahdot mennä?');
-    await answer(page, '9');
-    await waitFor(page, ' 1) Save');
-    await answer(page, '1');
-    await waitFor(page, 'SHAVE GAME NIMI');
-    await answer(page, 'peli1');
-    await waitFor(page, 'Sheivaus suoritettu');
+    await play(page, [['4', 'Mikä on siirtosi ?'], ['t', 'Mitä haluat kopeloida ?'], ['5', 'Otat rullan'],
+                      ['p', 'Minne tahdot mennä?'], ['9', ' 1) Save'], ['1', 'SHAVE GAME NIMI'],
+                      ['peli1', 'Sheivaus suoritettu']]);
     await page.waitForFunction(() => document.querySelector('#saves-list').textContent.includes('peli1'));
 
     const session = await chromium.browser.target().createCDPSession();
@@ -218,10 +208,7 @@ test('a save survives a reload, loads back and downloads as the same bytes', asy
     await page.reload();
     await bootToHub(page);
     await loadFromHub(page, 'peli1');
-    await answer(page, '9');
-    await waitFor(page, ' 5) Inventaario');
-    await answer(page, '5');
-    await waitFor(page, 'Tavarat jotka omistat');
+    await play(page, [['9', ' 5) Inventaario'], ['5', 'Tavarat jotka omistat']]);
     const inventory = (await rows(page)).map((row) => row.trimEnd()).filter((row) => row !== '');
     assert.deepEqual(inventory.slice(0, 3), ['Tavarat jotka omistat :', '▀'.repeat(23),
                                              'teippi  (huom. Vikkeri-ainesosa)']);
@@ -240,12 +227,7 @@ test('a save or load that fails is told in the console\'s words and the game goe
     ['1', 'SHAVE GAME NIMI', 'data/vansu.pal', 'Path/File access error'],  // the site's own files are read-only
   ];
   for (const [choice, prompt, name, told] of table) {
-    await answer(page, '9');
-    await waitFor(page, ' 1) Save');
-    await answer(page, choice);
-    await waitFor(page, prompt);
-    await answer(page, name);
-    await waitFor(page, told);
+    await play(page, [['9', ' 1) Save'], [choice, prompt], [name, told]]);
     await page.keyboard.press('Space');
     await waitFor(page, 'Minne tahdot mennä?');
   }
