@@ -15,6 +15,8 @@ struct FaceOptions {
     std::string install_folder;
     // The window face: square pixels instead of the monitor's 4:3 shape.
     bool square_pixels = false;
+    // The plain face rings the terminal bell for the game's tones.
+    bool plain_bell = false;
 };
 
 }  // namespace kalvenkuru

@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
-# Without a terminal the game says so in one line and exits with status 2.
+# Without a terminal the game plays in the plain face: from /dev/null it shows
+# its first text and ends cleanly at the end of input. Only the terminal face,
+# asked for by name, refuses, in one line.
 set -u
 game=$1
+out=$(mktemp)
 err=$(mktemp)
-trap 'rm -f "$err"' EXIT
-"$game" </dev/null >/dev/null 2>"$err"
+trap 'rm -f "$out" "$err"' EXIT
+fail() {
+  echo "$1"
+  echo "--- stdout:"; cat "$out"
+  echo "--- stderr:"; cat "$err"
+  exit 1
+}
+
+"$game" </dev/null >"$out" 2>"$err"
 status=$?
-if [ "$status" -ne 2 ]; then
-  echo "expected exit status 2 without a terminal, got $status"
-  exit 1
-fi
+[ "$status" -eq 0 ] || fail "expected exit status 0 at the end of input, got $status"
+grep -q "^\[Kuva: " "$out" || fail "the plain face did not write the opening picture's description"
+[ -s "$err" ] && fail "expected nothing on stderr"
+grep -q $'\e' "$out" && fail "the plain face wrote an escape sequence"
+
+"$game" --terminal </dev/null >"$out" 2>"$err"
+status=$?
+[ "$status" -eq 2 ] || fail "expected exit status 2 from --terminal without a terminal, got $status"
 if [ "$(wc -l <"$err")" -ne 1 ] || ! grep -q "terminal" "$err"; then
-  echo "expected one line about the terminal on stderr, got:"
-  cat "$err"
-  exit 1
+  fail "expected one line about the terminal on stderr"
 fi
-echo "no terminal: exit 2 with: $(cat "$err")"
+echo "no terminal: the plain face played; --terminal said: $(cat "$err")"

@@ -1,0 +1,107 @@
+#include "app/command_line.hpp"
+
+#include <charconv>
+#include <cstdint>
+
+namespace kalvenkuru {
+namespace {
+
+std::string seed_option(CommandLine& command_line, std::string_view value) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (value.empty() || error != std::errc{} || end != value.data() + value.size())
+        return "--seed takes a whole number from 0 to 18446744073709551615, not '" + std::string(value) + "'";
+    command_line.options.seed = seed;
+    return {};
+}
+
+std::string bell_option(CommandLine& command_line, std::string_view) {
+    command_line.options.plain_bell = true;
+    return {};
+}
+
+std::string help_option(CommandLine& command_line, std::string_view) {
+    command_line.action = CommandLine::Action::Help;
+    return {};
+}
+
+std::string version_option(CommandLine& command_line, std::string_view) {
+    command_line.action = CommandLine::Action::Version;
+    return {};
+}
+
+CommandLine failed(std::string error) {
+    CommandLine command_line;
+    command_line.action = CommandLine::Action::Error;
+    command_line.error = std::move(error);
+    return command_line;
+}
+
+}  // namespace
+
+const std::vector<Option>& options() {
+    static const std::vector<Option> table = {
+        {"--seed", "N",
+         "Seed the game's random numbers with N (0 to 18446744073709551615), so that the same answers play the same "
+         "game again.",
+         seed_option},
+        {"--bell", "", "In the plain face, ring the terminal's bell for the game's tones (they are silent otherwise).",
+         bell_option},
+        {"--help", "", "Show this help and exit.", help_option},
+        {"--version", "", "Show the game's version and exit.", version_option},
+    };
+    return table;
+}
+
+CommandLine parse_command_line(std::span<const std::string_view> arguments) {
+    CommandLine command_line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const Face* face = nullptr;
+        for (const Face& f : faces()) {
+            if (f.option == name) face = &f;
+        }
+        if (face) {
+            if (equals != std::string_view::npos) return failed(std::string(name) + " takes no value");
+            if (!command_line.face.empty() && command_line.face != face->name)
+                return failed("choose one face: " + std::string(name) + " and the " + command_line.face + " face");
+            command_line.face = face->name;
+            continue;
+        }
+        const Option* option = nullptr;
+        for (const Option& o : options()) {
+            if (o.name == name) option = &o;
+        }
+        if (!option) {
+            if (argument.starts_with("-")) return failed("unknown option '" + std::string(argument) + "'");
+            return failed("unexpected argument '" + std::string(argument) + "'");
+        }
+        std::string_view value;
+        if (option->argument.empty()) {
+            if (equals != std::string_view::npos) return failed(std::string(name) + " takes no value");
+        } else if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return failed(std::string(name) + " needs a value: " + std::string(name) + " " +
+                          std::string(option->argument));
+        }
+        if (std::string error = option->apply(command_line, value); !error.empty()) return failed(std::move(error));
+    }
+    return command_line;
+}
+
+const Face& face_to_start(const CommandLine& command_line, bool on_a_terminal) {
+    const std::string_view wanted = !command_line.face.empty() ? std::string_view(command_line.face)
+                                    : on_a_terminal            ? std::string_view("terminal")
+                                                               : std::string_view("plain");
+    for (const Face& face : faces()) {
+        if (face.name == wanted) return face;
+    }
+    return faces().front();
+}
+
+}  // namespace kalvenkuru

@@ -1,0 +1,51 @@
+// The command line: options, the face to start, and what --help says.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "faces/face_options.hpp"
+
+namespace kalvenkuru {
+
+struct CommandLine {
+    enum class Action { Play, Help, Version, Error };
+    Action action = Action::Play;
+    // The face asked for by an option; empty: the terminal face when standard
+    // input and output are a terminal, the plain face when they are not.
+    std::string face;
+    FaceOptions options;
+    std::string error;  // for Action::Error: one line for standard error
+};
+
+// A face the program can start; adding one is one entry in faces().
+struct Face {
+    std::string_view name;
+    std::string_view option;  // the option that picks it, such as --plain
+    std::string_view help;
+    int (*run)(const FaceOptions&);
+    // It cannot start unless standard input and output are a terminal.
+    bool needs_terminal = false;
+};
+const std::vector<Face>& faces();
+
+// An option that is not a face; adding one is one entry in options().
+struct Option {
+    std::string_view name;      // --seed
+    std::string_view argument;  // its value's name for the help (N), empty when it takes none
+    std::string_view help;
+    // Applies the option with its value; an error line when the value is wrong.
+    std::string (*apply)(CommandLine&, std::string_view value);
+};
+const std::vector<Option>& options();
+
+// The arguments after the program's name.
+CommandLine parse_command_line(std::span<const std::string_view> arguments);
+
+// The face to start: the one asked for, or the one that suits the program's
+// standard input and output.
+const Face& face_to_start(const CommandLine& command_line, bool on_a_terminal);
+
+}  // namespace kalvenkuru

@@ -1,0 +1,24 @@
+// The faces the program can start. The first is the one a player at a
+// terminal gets without asking.
+#include "app/command_line.hpp"
+#include "faces/plain/plain_face.hpp"
+#include "faces/terminal/terminal_face.hpp"
+
+namespace kalvenkuru {
+
+const std::vector<Face>& faces() {
+    static const std::vector<Face> table = {
+        {"terminal", "--terminal",
+         "The game full screen in the terminal, in the PC's colours, with its pictures. The face a player at a "
+         "terminal gets.",
+         run_terminal_face, true},
+        {"plain", "--plain",
+         "The game's text as lines on standard output and the answers as lines on standard input: for screen "
+         "readers, braille displays, scripts and pipes. The face the game takes when its standard input or output "
+         "is not a terminal.",
+         run_plain_face},
+    };
+    return table;
+}
+
+}  // namespace kalvenkuru

@@ -1,0 +1,121 @@
+#include "faces/plain/plain_device.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <ctime>
+
+#include "faces/plain/key_notation.hpp"
+
+namespace kalvenkuru {
+namespace {
+
+// Longer lines are cut here: no answer is anywhere near this long.
+constexpr std::size_t LONGEST_LINE = 4096;
+
+}  // namespace
+
+PlainDevice::PlainDevice(int input, int output, PlainSettings settings)
+    : input_(input), output_(output), settings_(settings) {}
+
+void PlainDevice::write(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(output_, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return;  // the reader has gone; the game goes on until its input ends
+        done += static_cast<std::size_t>(wrote);
+    }
+}
+
+void PlainDevice::present(const TextScreen&) { write(page_.take_output()); }
+
+void PlainDevice::finish() { write(page_.take_output_for(Wait::Key, false)); }
+
+std::optional<std::string> PlainDevice::read_line() {
+    while (complete_.empty() && !input_ended_) {
+        char chunk[4096];
+        const ssize_t got = ::read(input_, chunk, sizeof chunk);  // blocks: no time is spent waiting
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            input_ended_ = true;
+            break;
+        }
+        for (char c : std::string_view(chunk, static_cast<std::size_t>(got))) {
+            if (c == '\n') {
+                if (!partial_.empty() && partial_.back() == '\r') partial_.pop_back();
+                complete_.push_back(std::move(partial_));
+                partial_.clear();
+            } else if (partial_.size() < LONGEST_LINE) {
+                partial_ += c;  // a line that never ends is kept to its first part, not piled up
+            }
+        }
+    }
+    if (complete_.empty()) {
+        // The last line may lack its line end.
+        if (partial_.empty()) return std::nullopt;
+        complete_.push_back(std::move(partial_));
+        partial_.clear();
+    }
+    std::string line = std::move(complete_.front());
+    complete_.pop_front();
+    return line;
+}
+
+KeyEvent PlainDevice::next_event() {
+    const Wait wait = wait_;
+    const bool typed_ahead = !pending_.empty() || held_;
+    write(page_.take_output_for(wait, settings_.interactive && !typed_ahead));
+
+    // A pause ends with the next line; what it says goes on to the next wait.
+    if (wait == Wait::Pause) {
+        if (!typed_ahead) {
+            std::optional<std::string> line = read_line();
+            if (!line) return KeyEvent::input_ended();
+            if (!line->empty()) held_ = std::move(line);
+        }
+        return KeyEvent::no_character();
+    }
+    if (pending_.empty()) {
+        std::optional<std::string> line = std::move(held_);
+        held_.reset();
+        if (!line) line = read_line();
+        if (!line) return KeyEvent::input_ended();
+        const std::vector<KeyEvent> keys = wait == Wait::Line ? answer_keys(*line) : keys_of_line(*line);
+        pending_.assign(keys.begin(), keys.end());
+    }
+    const KeyEvent key = pending_.front();
+    pending_.pop_front();
+    return key;
+}
+
+// Lines are read only when the game waits, so that each is taken the way the
+// wait needs it (an answer, keys or the end of a pause): nothing arrives
+// while the game is busy.
+bool PlainDevice::poll_event(KeyEvent&) { return false; }
+
+void PlainDevice::tone(int, int) {
+    if (settings_.bell) write("\a");
+}
+
+double PlainDevice::clock() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void PlainDevice::sleep(double seconds) {
+    if (!(seconds > 0)) return;
+    timespec wait{};
+    wait.tv_sec = static_cast<time_t>(seconds);
+    wait.tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
+void PlainDevice::set_graphics_mode() { write(page_.take_output()); }
+
+}  // namespace kalvenkuru

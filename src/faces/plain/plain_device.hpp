@@ -1,0 +1,67 @@
+// The PC stand-in for a plain-text face: the game's text goes out as lines,
+// the player's answers come in as lines. For pipes, scripts and screen readers.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "faces/plain/plain_page.hpp"
+#include "platform/device.hpp"
+
+namespace kalvenkuru {
+
+struct PlainSettings {
+    // The player types at a terminal that shows what they type: a prompt is
+    // then left open for the answer, and the answer's Enter ends its line.
+    bool interactive = false;
+    // The game's tones ring the terminal bell.
+    bool bell = false;
+};
+
+class PlainDevice : public Device {
+public:
+    // Reads lines from `input` and writes text to `output` (file descriptors,
+    // not owned).
+    PlainDevice(int input, int output, PlainSettings settings);
+
+    void present(const TextScreen& screen) override;
+    KeyEvent next_event() override;
+    bool poll_event(KeyEvent& event) override;
+    void tone(int frequency, int ticks) override;
+    double clock() override;
+    void sleep(double seconds) override;
+    void set_graphics_mode() override;
+    void set_text_mode() override {}
+    void present_graphics(const GraphicsScreen&) override {}
+
+    void text_cleared() override { page_.cleared(); }
+    void text_located(int row, int column) override { page_.located(row, column); }
+    void text_written(std::string_view utf8, int colour) override { page_.written(utf8, colour); }
+    void text_line_ended() override { page_.line_ended(); }
+    void waiting(Wait wait) override { wait_ = wait; }
+    void picture_described(std::string_view utf8) override { page_.picture(utf8); }
+
+    // Writes what is still unwritten, such as the last screen of a game that
+    // ends without waiting.
+    void finish();
+
+private:
+    // One line of input without its line end; nothing at the end of input.
+    std::optional<std::string> read_line();
+    void write(const std::string& text);
+
+    int input_;
+    int output_;
+    PlainSettings settings_;
+    PlainPage page_;
+    Wait wait_ = Wait::Key;
+    std::deque<std::string> complete_;  // lines read but not yet taken
+    std::string partial_;               // the start of the next line
+    bool input_ended_ = false;
+    std::deque<KeyEvent> pending_;     // keys of a line, handed out one per wait
+    std::optional<std::string> held_;  // a line typed at a pause, for the next wait
+};
+
+}  // namespace kalvenkuru

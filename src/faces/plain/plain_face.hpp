@@ -1,0 +1,12 @@
+// The plain-text face: the game as lines on standard output, answers as lines
+// on standard input.
+#pragma once
+
+#include "faces/face_options.hpp"
+
+namespace kalvenkuru {
+
+// Plays one game and returns the program's exit status.
+int run_plain_face(const FaceOptions& options);
+
+}  // namespace kalvenkuru
