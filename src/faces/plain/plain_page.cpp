@@ -171,7 +171,8 @@ void PlainPage::write_line_part(std::size_t index, bool forced, std::string& out
         }
     }
     std::string_view rest = std::string_view(line.text).substr(line.shown);
-    const std::size_t end = trimmed_size(rest);
+    // A prompt keeps its blanks: the answer is typed after them.
+    const std::size_t end = forced ? rest.size() : trimmed_size(rest);
     if (line.shown == 0 && end == 0) {
         // A blank line: one between texts, never two in a row.
         if (!last_output_empty_ && !after_block_) {
