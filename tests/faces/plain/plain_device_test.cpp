@@ -33,6 +33,8 @@ struct PlainCase {
     bool interactive = false;
 };
 
+void PrintTo(const PlainCase& c, std::ostream* out) { *out << c.name; }
+
 void room_page(Console& console, const char* shelf) {
     console.clear_screen();
     console.print_line("Lepohuone");

@@ -1,0 +1,96 @@
+// The whole game from the walkthrough's answers to the winning ending, on the
+// plain face's device with the clock made virtual (the time travel's pauses
+// cost no waiting), timed in CPU seconds. Prints figures; asserts nothing.
+//
+//   build/bench/playthrough [runs]
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "faces/plain/plain_device.hpp"
+#include "game/game.hpp"
+#include "platform/posix/posix_files.hpp"
+
+namespace {
+
+using namespace kalvenkuru;
+
+class VirtualClockDevice : public PlainDevice {
+public:
+    using PlainDevice::PlainDevice;
+    double clock() override { return now_; }
+    void sleep(double seconds) override { now_ += seconds; }
+
+private:
+    double now_ = 12 * 3600.0;
+};
+
+double cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+std::string answers() {
+    std::ifstream file(KALVENKURU_SOURCE_DIR "/tests/e2e/walkthrough.txt");
+    std::string text, line;
+    while (std::getline(file, line)) {
+        if (!line.starts_with("#")) text += line + "\n";
+    }
+    return text;
+}
+
+// A file holding `text`, read from its start.
+int file_of(const std::string& text) {
+    std::FILE* file = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fflush(file);
+    const int fd = dup(fileno(file));
+    std::fclose(file);
+    lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string input = answers();
+    double best = 1e9, total = 0;
+    off_t written = 0;
+    int status = -1;
+    bool won = false;
+    for (int run = 0; run < runs; ++run) {
+        const int in = file_of(input);
+        const int out = file_of("");
+        VirtualClockDevice device(in, out, {});
+        PosixFiles files(KALVENKURU_SOURCE_DIR "/data");
+        const double start = cpu_seconds();
+        const ProgramEnd end = play_game(device, files, seeded_random(5));
+        device.finish();
+        const double used = cpu_seconds() - start;
+        best = std::min(best, used);
+        total += used;
+        status = end.status;
+        written = lseek(out, 0, SEEK_END);
+        std::string tail(512, '\0');
+        tail.resize(static_cast<std::size_t>(pread(out, tail.data(), tail.size(), std::max<off_t>(0, written - 512))));
+        won = tail.find("uusi jalkapallo") != std::string::npos;
+        close(in);
+        close(out);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("whole game, walkthrough to the winning ending, plain device with a virtual clock\n");
+    std::printf("  runs                 %d\n", runs);
+    std::printf("  CPU seconds per game best %.4f, mean %.4f\n", best, total / runs);
+    std::printf("  bytes written        %lld\n", static_cast<long long>(written));
+    std::printf("  ended                status %d, %s\n", status, won ? "won" : "NOT won");
+    std::printf("  peak memory          %ld KiB\n", usage.ru_maxrss);
+    return 0;
+}

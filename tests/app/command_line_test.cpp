@@ -1,0 +1,89 @@
+// The command line: options, faces, values and mistakes.
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/help.hpp"
+
+namespace kalvenkuru {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct LineCase {
+    std::vector<std::string_view> arguments;
+    Action action;
+    std::string face{};
+    std::optional<std::uint64_t> seed{};
+    std::string error{};  // a part of the error line
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << "kalvenkuru";
+    for (std::string_view argument : c.arguments) *out << " " << argument;
+}
+
+class CommandLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLineTest, Parses) {
+    const LineCase& c = GetParam();
+    const CommandLine line = parse_command_line(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.face, c.face);
+    EXPECT_EQ(line.options.seed, c.seed);
+    if (c.error.empty()) {
+        EXPECT_EQ(line.error, "");
+    } else {
+        EXPECT_NE(line.error.find(c.error), std::string::npos) << line.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    ::testing::Values(LineCase{{}, Action::Play}, LineCase{{"--plain"}, Action::Play, "plain"},
+                      LineCase{{"--seed", "42", "--plain"}, Action::Play, "plain", 42},
+                      LineCase{{"--seed=18446744073709551615"}, Action::Play, "", 18446744073709551615u},
+                      LineCase{{"--help", "--plain"}, Action::Help, "plain"}, LineCase{{"--version"}, Action::Version},
+                      LineCase{{"--seed"}, Action::Error, "", {}, "--seed needs a value"},
+                      LineCase{{"--seed", "-1"}, Action::Error, "", {}, "not '-1'"},
+                      LineCase{{"--seed", "18446744073709551616"}, Action::Error, "", {}, "whole number"},
+                      LineCase{{"--seed", "12x"}, Action::Error, "", {}, "not '12x'"},
+                      LineCase{{"--plain=yes"}, Action::Error, "", {}, "takes no value"},
+                      LineCase{{"--help=me"}, Action::Error, "", {}, "takes no value"},
+                      LineCase{{"--plain", "--terminal"}, Action::Error, "", {}, "choose one face"},
+                      LineCase{{"--fast"}, Action::Error, "", {}, "unknown option '--fast'"},
+                      LineCase{{"-x"}, Action::Error, "", {}, "unknown option '-x'"},
+                      LineCase{{"tallennus"}, Action::Error, "", {}, "unexpected argument 'tallennus'"}));
+
+TEST(FaceToStart, SuitsWhereTheGameRunsUnlessOneIsAskedFor) {
+    CommandLine line;
+    EXPECT_EQ(face_to_start(line, true).name, "terminal");
+    EXPECT_EQ(face_to_start(line, false).name, "plain");
+    line.face = "plain";
+    EXPECT_EQ(face_to_start(line, true).name, "plain");
+}
+
+TEST(Help, NamesEveryOptionAndFaceAndTheManualPageToo) {
+    const std::string help = help_text("/usr/share/kalvenkuru");
+    const std::string page = manual_page("/usr/share/kalvenkuru", "1.2");
+    for (const Option& option : options()) {
+        EXPECT_NE(help.find("  " + std::string(option.name)), std::string::npos) << option.name;
+        std::string in_roff;
+        for (char c : option.name) in_roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find(".B " + in_roff), std::string::npos) << option.name;
+    }
+    for (const Face& face : faces()) EXPECT_NE(help.find("  " + std::string(face.option)), std::string::npos);
+    EXPECT_NE(help.find("/usr/share/kalvenkuru"), std::string::npos);
+    for (const std::string& line : {help}) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = line.find('\n', start)) != std::string::npos; start = end + 1) {
+            // Counted in characters: the help has ░ and ö in it.
+            std::size_t width = 0;
+            for (std::size_t i = start; i < end; ++i) width += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+            EXPECT_LE(width, 79u) << line.substr(start, end - start);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalvenkuru
