@@ -41,6 +41,39 @@ ChafaTermInfo* detect_terminal(char** environment) {
     return chafa_term_db_detect(chafa_term_db_get_default(), environment);
 }
 
+// A terminal that draws images by its own answer, or told to by the player,
+// may not be one chafa knows by name: it gets the sequences of a terminal
+// chafa knows to speak the same protocol.
+void borrow_image_sequences(ChafaTermInfo* info, PictureForm form) {
+    struct Protocol {
+        PictureForm form;
+        const char* known_terminal[3];
+        std::initializer_list<ChafaTermSeq> sequences;
+    };
+    static const Protocol PROTOCOLS[] = {
+        {PictureForm::Sixels,
+         {"TERM=mlterm", nullptr, nullptr},
+         {CHAFA_TERM_SEQ_BEGIN_SIXELS, CHAFA_TERM_SEQ_END_SIXELS, CHAFA_TERM_SEQ_ENABLE_SIXEL_SCROLLING,
+          CHAFA_TERM_SEQ_DISABLE_SIXEL_SCROLLING}},
+        {PictureForm::KittyImage,
+         {"TERM=xterm-kitty", nullptr, nullptr},
+         {CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1, CHAFA_TERM_SEQ_END_KITTY_IMAGE,
+          CHAFA_TERM_SEQ_BEGIN_KITTY_IMAGE_CHUNK, CHAFA_TERM_SEQ_END_KITTY_IMAGE_CHUNK}},
+        {PictureForm::Iterm2Image,
+         {"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app", nullptr},
+         {CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE, CHAFA_TERM_SEQ_END_ITERM2_IMAGE}},
+    };
+    for (const Protocol& protocol : PROTOCOLS) {
+        if (protocol.form != form || chafa_term_info_have_seq(info, *protocol.sequences.begin())) continue;
+        ChafaTermInfo* known = detect_terminal(const_cast<char**>(protocol.known_terminal));
+        for (ChafaTermSeq sequence : protocol.sequences) {
+            if (const gchar* text = chafa_term_info_get_seq(known, sequence))
+                chafa_term_info_set_seq(info, sequence, text, nullptr);
+        }
+        chafa_term_info_unref(known);
+    }
+}
+
 ChafaPixelMode pixel_mode_of(PictureForm form) {
     switch (form) {
         case PictureForm::KittyImage:
@@ -160,6 +193,7 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
     // and would leave locks behind in a process that forks after a picture.
     chafa_set_n_threads(1);
     ChafaTermInfo* info = detect_terminal(environment);
+    borrow_image_sequences(info, form);
     if (form == PictureForm::KittyImage) {
         chafa_term_info_set_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1, KITTY_BEGIN_QUIET, nullptr);
     }

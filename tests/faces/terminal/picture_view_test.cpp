@@ -191,6 +191,20 @@ TEST(PictureView, SixelsAreDrawnFromTheTopLeftWithoutScrolling) {
     EXPECT_NE(text.find(";2;100;5"), std::string::npos);  // the orange, in the percent of sixel colours
 }
 
+// An xterm with sixels switched on, say, or any terminal told which form to
+// take: the image protocol is spoken whatever the terminal's name.
+TEST(PictureView, ImagesReachTerminalsNotKnownByName) {
+    const std::string sixels = drawn(orange_screen(), {"TERM=xterm-256color"}, PictureForm::Sixels);
+    EXPECT_NE(sixels.find("\033P"), std::string::npos);
+    EXPECT_NE(sixels.find(";2;100;5"), std::string::npos);
+    EXPECT_GT(sixels.size(), 1000u);
+    const std::string kitty = drawn(orange_screen(), {"TERM=xterm-256color"}, PictureForm::KittyImage);
+    EXPECT_EQ(kitty.rfind("\033[1;1H\033_Ga=T,", 0), 0u);
+    EXPECT_NE(kitty.find("q=2"), std::string::npos);
+    const std::string iterm = drawn(orange_screen(), {"TERM=xterm-256color"}, PictureForm::Iterm2Image);
+    EXPECT_NE(iterm.find("\033]1337;File=inline=1"), std::string::npos);
+}
+
 TEST(PictureView, APictureInWordsWritesNothing) {
     EXPECT_EQ(drawn(orange_screen(), {"TERM=vt100"}, PictureForm::Described), "");
 }

@@ -1,0 +1,343 @@
+// What the terminal face costs the machine, measured on the terminal device
+// itself in a pseudo-terminal of 80 x 25 with this program as the terminal:
+//
+//   - CPU per typed key at the fifth-floor hub and per step in the tunnel
+//     maze, beside a raw echo program that does nothing but read and write;
+//   - CPU and wake-ups while the keypad waits for the next digit after a
+//     tone, with SDL's disk and dummy audio drivers;
+//   - CPU and wake-ups of the time travel's show (about 48 s; skipped with
+//     --quick);
+//   - the start-up questions to the terminal: how long setting the terminal
+//     up takes when the terminal answers at once, when it never answers, and
+//     when the picture form is given and nothing is asked;
+//   - bytes the opening picture takes in each form.
+//
+//   terminal_work [--quick]
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.hpp"
+#include "faces/terminal/terminal_device.hpp"
+#include "game/fifth_floor_hub.hpp"
+#include "game/game.hpp"
+#include "graphics/picture.hpp"
+#include "locations/fifth_floor/elevator_keypad.hpp"
+#include "locations/finale/finale.hpp"
+#include "platform/posix/posix_files.hpp"
+
+namespace {
+
+using namespace kalvenkuru;
+using Clock = std::chrono::steady_clock;
+
+std::string picture_folder() {
+    const std::string binary = KALVENKURU_BINARY;
+    return binary.substr(0, binary.rfind('/'));
+}
+
+// A child in a pseudo-terminal, this program its terminal.
+struct Child {
+    pid_t pid = -1;
+    int terminal = -1;
+    int report = -1;  // what the child says of itself, apart from the terminal
+    std::string output;
+    bool answer_queries = true;
+
+    // Reads what the child writes until it has been quiet for `quiet_ms`,
+    // answering the device-attribute question as a plain terminal would.
+    std::string read_until_quiet(int quiet_ms = 300) {
+        std::string got;
+        const auto give_up = Clock::now() + std::chrono::seconds(20);
+        char buffer[65536];
+        while (Clock::now() < give_up) {
+            pollfd fd{terminal, POLLIN, 0};
+            if (poll(&fd, 1, quiet_ms) <= 0) break;
+            const ssize_t n = read(terminal, buffer, sizeof buffer);
+            if (n <= 0) break;
+            got.append(buffer, static_cast<std::size_t>(n));
+            if (answer_queries && got.find("\033[c") != std::string::npos) {
+                type("\033[?62;22c");
+                answer_queries = false;
+            }
+        }
+        output += got;
+        return got;
+    }
+    void type(std::string_view keys) const {
+        if (write(terminal, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) std::perror("write");
+    }
+    // Waits for the child to end and returns its CPU seconds and wake-ups
+    // (context switches) over its whole life.
+    std::pair<double, long> finish() {
+        int status = 0;
+        rusage usage{};
+        while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+        }
+        close(terminal);
+        if (report >= 0) close(report);
+        const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        return {cpu, usage.ru_nvcsw + usage.ru_nivcsw};
+    }
+    std::string report_line() const {
+        std::string line;
+        char c;
+        while (read(report, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+};
+
+Child spawn(const std::vector<std::pair<const char*, const char*>>& environment, std::function<void(int)> body) {
+    int reports[2];
+    if (pipe(reports) != 0) std::exit(1);
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    Child child;
+    child.pid = forkpty(&child.terminal, nullptr, nullptr, &size);
+    if (child.pid < 0) {
+        std::perror("forkpty");
+        std::exit(1);
+    }
+    if (child.pid == 0) {
+        close(reports[0]);
+        setenv("TERM", "xterm-256color", 1);
+        unsetenv("COLORTERM");
+        unsetenv("TMUX");
+        unsetenv("STY");
+        unsetenv("KALVENKURU_PICTURES");
+        for (const auto& [name, value] : environment) setenv(name, value, 1);
+        body(reports[1]);
+        _exit(0);
+    }
+    close(reports[1]);
+    child.report = reports[0];
+    return child;
+}
+
+// The game's pieces on the terminal device, as the child runs them.
+struct Piece {
+    TerminalDevice device;
+    Console console{device};
+    PosixFiles files{picture_folder()};
+    Game game{console, files, GameState{}, [] { return 0.5; }, {}};
+};
+
+// CPU seconds (run time as the scheduler counts it, in nanoseconds) and
+// context switches so far, over every thread.
+std::pair<double, long> usage_of(pid_t pid) {
+    double cpu = 0;
+    long switches = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') continue;
+            const std::string task = tasks + "/" + entry->d_name;
+            std::ifstream schedstat(task + "/schedstat");
+            double run_ns = 0;
+            if (schedstat >> run_ns) cpu += run_ns / 1e9;
+            std::ifstream status(task + "/status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:"))
+                    switches += std::stol(line.substr(line.find(':') + 1));
+            }
+        }
+        closedir(dir);
+    }
+    return {cpu, switches};
+}
+
+double cpu_of(pid_t pid) { return usage_of(pid).first; }
+
+// ---- CPU per key ----
+
+void per_key_figures() {
+    constexpr int KEYS = 1000;
+    // The hub: a letter typed, then taken back, each echoed at the prompt.
+    Child hub = spawn({}, [](int) {
+        Piece piece;
+        FifthFloorHub(piece.game);
+    });
+    hub.read_until_quiet();
+    const double hub_before = cpu_of(hub.pid);
+    for (int i = 0; i < KEYS; ++i) {
+        hub.type(i % 2 ? "\x7f" : "x");
+        hub.read_until_quiet(5);
+    }
+    const double hub_cpu = cpu_of(hub.pid) - hub_before;
+    kill(hub.pid, SIGTERM);
+    hub.finish();
+
+    // The maze: a step down and back up, again and again.
+    Child maze = spawn({}, [](int) {
+        Piece piece;
+        TunnelMaze(piece.game);
+    });
+    maze.read_until_quiet();
+    const std::size_t maze_start = maze.output.size();
+    const double maze_before = cpu_of(maze.pid);
+    for (int i = 0; i < KEYS; ++i) {
+        maze.type(i % 2 ? "\033[A" : "\033[B");
+        maze.read_until_quiet(5);
+    }
+    const double maze_cpu = cpu_of(maze.pid) - maze_before;
+    const double maze_bytes = static_cast<double>(maze.output.size() - maze_start) / KEYS;
+    kill(maze.pid, SIGTERM);
+    maze.finish();
+
+    // A raw echo: what reading a key and writing it back costs at the least.
+    Child echo = spawn({}, [](int) {
+        termios modes{};
+        tcgetattr(0, &modes);
+        cfmakeraw(&modes);
+        tcsetattr(0, TCSANOW, &modes);
+        char c;
+        while (read(0, &c, 1) == 1) {
+            if (write(1, &c, 1) != 1) break;
+        }
+    });
+    const double echo_before = cpu_of(echo.pid);
+    for (int i = 0; i < KEYS; ++i) {
+        echo.type(i % 2 ? "\x7f" : "x");
+        echo.read_until_quiet(5);
+    }
+    const double echo_cpu = cpu_of(echo.pid) - echo_before;
+    kill(echo.pid, SIGTERM);
+    echo.finish();
+
+    std::printf("CPU per key (mean of %d keys)\n", KEYS);
+    std::printf("  at the hub (a letter echoed or taken back) ... %7.1f us\n", 1e6 * hub_cpu / KEYS);
+    std::printf("  per step in the maze ......................... %7.1f us, %5.1f bytes\n", 1e6 * maze_cpu / KEYS,
+                maze_bytes);
+    std::printf("  a raw echo program ........................... %7.1f us\n", 1e6 * echo_cpu / KEYS);
+}
+
+// ---- Waiting after a tone ----
+
+void waiting_after_tone(const char* driver) {
+    const std::string file = (std::filesystem::temp_directory_path() / "kalvenkuru-bench-tones.raw").string();
+    Child keypad = spawn({{"SDL_AUDIODRIVER", driver}, {"SDL_DISKAUDIOFILE", file.c_str()}}, [](int) {
+        Piece piece;
+        piece.game.state.floor = 5;
+        keypad_screen(piece.game);
+    });
+    keypad.read_until_quiet();
+    keypad.type("1");
+    keypad.read_until_quiet(1000);  // the tone and its tail of silence are over
+    const auto [cpu_before, switches_before] = usage_of(keypad.pid);
+    constexpr double SECONDS = 5;
+    const auto until = Clock::now() + std::chrono::duration<double>(SECONDS);
+    while (Clock::now() < until) keypad.read_until_quiet(200);
+    const auto [cpu_after, switches_after] = usage_of(keypad.pid);
+    kill(keypad.pid, SIGTERM);
+    keypad.finish();
+    std::filesystem::remove(file);
+    std::printf("  SDL audio driver %-6s ..................... %5.2f wake-ups/s, %6.3f s CPU in %.0f s\n", driver,
+                static_cast<double>(switches_after - switches_before) / SECONDS, cpu_after - cpu_before, SECONDS);
+}
+
+// ---- The time travel's show ----
+
+void time_travel_show() {
+    Child show = spawn({}, [](int) {
+        Piece piece;
+        TimeTravel(piece.game);
+    });
+    const auto start = Clock::now();
+    while (kill(show.pid, 0) == 0) {
+        show.read_until_quiet(500);
+        int status = 0;
+        if (waitpid(show.pid, &status, WNOHANG) == show.pid) {
+            std::printf("  (the show ended early)\n");
+            return;
+        }
+        // The show is over when the ending's first key is awaited: the
+        // output has been quiet for more than the longest pause.
+        if (show.read_until_quiet(3000).empty()) break;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count() - 3;
+    const auto [cpu, switches] = usage_of(show.pid);
+    kill(show.pid, SIGTERM);
+    show.finish();
+    std::printf("The time travel's show: %.1f s, %.3f s CPU, %.2f wake-ups/s, %zu bytes\n", seconds, cpu,
+                static_cast<double>(switches) / seconds, show.output.size());
+}
+
+// ---- Start-up and pictures ----
+
+struct StartUp {
+    double setting_up_ms;
+    std::size_t picture_bytes;
+};
+
+StartUp start_up(bool answers, const char* form) {
+    std::vector<std::pair<const char*, const char*>> environment;
+    if (form) environment.push_back({"KALVENKURU_PICTURES", form});
+    Child child = spawn(environment, [](int report) {
+        const auto start = Clock::now();
+        TerminalDevice device;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const std::string line = std::to_string(ms) + "\n";
+        if (write(report, line.data(), line.size()) < 0) _exit(1);
+        Console console(device);
+        PosixFiles files(picture_folder());
+        show_picture(console, files, "vansu");
+    });
+    child.answer_queries = answers;
+    child.read_until_quiet(600);
+    const double ms = std::stod(child.report_line());
+    const std::size_t bytes = child.output.size();
+    kill(child.pid, SIGTERM);
+    child.finish();
+    return {ms, bytes};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool quick = argc > 1 && std::string_view(argv[1]) == "--quick";
+    signal(SIGPIPE, SIG_IGN);
+    std::printf("The terminal device in a pseudo-terminal of 80 x 25, TERM=xterm-256color\n\n");
+    per_key_figures();
+
+    std::printf("\nWaiting at the keypad after a tone (5 s)\n");
+    waiting_after_tone("disk");
+    waiting_after_tone("dummy");
+
+    std::printf("\nSetting the terminal up before the first picture\n");
+    const StartUp answered = start_up(true, nullptr);
+    const StartUp silent = start_up(false, nullptr);
+    const StartUp told = start_up(false, "truecolour");
+    std::printf("  the terminal answers at once ................. %6.1f ms\n", answered.setting_up_ms);
+    std::printf("  the terminal never answers ................... %6.1f ms\n", silent.setting_up_ms);
+    std::printf("  the form given, nothing asked ................ %6.1f ms\n", told.setting_up_ms);
+
+    std::printf("\nThe opening picture, bytes written to the terminal with the start-up\n");
+    for (const char* form : {"kitty", "iterm", "sixel", "truecolour", "256", "16", "8", "none"})
+        std::printf("  %-10s ................................... %7zu bytes\n", form,
+                    start_up(false, form).picture_bytes);
+
+    if (!quick) {
+        std::printf("\n");
+        time_travel_show();
+    }
+    return 0;
+}
