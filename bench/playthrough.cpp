@@ -3,7 +3,9 @@
 // cost no waiting), timed in CPU seconds. Prints figures; asserts nothing.
 //
 //   build/bench/playthrough [runs]
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -56,6 +58,40 @@ int file_of(const std::string& text) {
     return fd;
 }
 
+// The plain face started as a player starts it, left waiting for its first
+// line for `seconds`: the CPU time it used meanwhile, from /proc.
+double cpu_while_waiting(double seconds) {
+    int input[2];
+    if (pipe(input) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(input[0], STDIN_FILENO);
+        close(input[1]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        execl(KALVENKURU_BINARY, KALVENKURU_BINARY, "--plain", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(input[0]);
+    usleep(300000);  // started and waiting
+    auto cpu_of = [child] {
+        std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+        std::string field;
+        double ticks = 0;
+        for (int i = 1; i <= 15 && stat >> field; ++i) {
+            if (i == 14 || i == 15) ticks += std::stod(field);  // utime, stime
+        }
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    };
+    const double before = cpu_of();
+    usleep(static_cast<useconds_t>(seconds * 1e6));
+    const double used = cpu_of() - before;
+    close(input[1]);  // the end of input ends the game
+    int status = 0;
+    waitpid(child, &status, 0);
+    return used;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,5 +128,6 @@ int main(int argc, char** argv) {
     std::printf("  bytes written        %lld\n", static_cast<long long>(written));
     std::printf("  ended                status %d, %s\n", status, won ? "won" : "NOT won");
     std::printf("  peak memory          %ld KiB\n", usage.ru_maxrss);
+    std::printf("plain face waiting 2 s for a line: %.3f CPU seconds\n", cpu_while_waiting(2.0));
     return 0;
 }

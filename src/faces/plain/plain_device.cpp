@@ -1,5 +1,6 @@
 #include "faces/plain/plain_device.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,10 +64,29 @@ std::optional<std::string> PlainDevice::read_line() {
     return line;
 }
 
+// Whether a line is there to be read without waiting: typed before the game
+// asked, so the terminal has echoed it already.
+bool PlainDevice::line_typed_ahead() {
+    if (!complete_.empty()) return true;
+    pollfd ready{input_, POLLIN, 0};
+    return ::poll(&ready, 1, 0) > 0;
+}
+
 KeyEvent PlainDevice::next_event() {
     const Wait wait = wait_;
     const bool typed_ahead = !pending_.empty() || held_;
-    write(page_.take_output_for(wait, settings_.interactive && !typed_ahead));
+    // At a terminal the prompt is left open for the answer typed after it,
+    // unless the answer is already there.
+    const bool prompt_open = settings_.interactive && wait == Wait::Line && !typed_ahead && !line_typed_ahead();
+    write(page_.take_output_for(wait, prompt_open));
+    if (prompt_open && !held_ && pending_.empty()) {
+        std::optional<std::string> line = read_line();
+        if (!line) {
+            write("\n");  // no Enter came to end the prompt's line
+            return KeyEvent::input_ended();
+        }
+        held_ = std::move(line);
+    }
 
     // A pause ends with the next line; what it says goes on to the next wait.
     if (wait == Wait::Pause) {

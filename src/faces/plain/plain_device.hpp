@@ -50,6 +50,7 @@ public:
 private:
     // One line of input without its line end; nothing at the end of input.
     std::optional<std::string> read_line();
+    bool line_typed_ahead();
     void write(const std::string& text);
 
     int input_;

@@ -31,6 +31,7 @@ struct PlainCase {
     std::string result{};
     std::string output{};
     bool interactive = false;
+    bool typed_late = false;  // the input comes after the game has asked
 };
 
 void PrintTo(const PlainCase& c, std::ostream* out) { *out << c.name; }
@@ -196,14 +197,28 @@ const PlainCase CASES[] = {
          },
      .result = "Ville",
      .output = "Nimi ? Hei.\n",
+     .interactive = true,
+     .typed_late = true},
+    {.name = "AtATerminalAnAnswerTypedAheadEndsThePromptsLine",
+     .input = "Ville\n",
+     .game = [](Console& console) { return console.ask("Nimi ? "); },
+     .result = "Ville",
+     .output = "Nimi ? \n",
      .interactive = true},
+    {.name = "AtATerminalTheEndOfInputEndsThePromptsLine",
+     .input = "",
+     .game = [](Console& console) { return console.ask("Nimi ? "); },
+     .result = "ended 0",
+     .output = "Nimi ? \n",
+     .interactive = true,
+     .typed_late = true},
 };
 
 class PlainDeviceTest : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainDeviceTest, WritesAndReads) {
     const PlainCase& c = GetParam();
-    PlainHarness harness(c.input, {.interactive = c.interactive});
+    PlainHarness harness(c.input, {.interactive = c.interactive}, c.typed_late);
     Console console(harness.device());
     std::string result;
     try {

@@ -2,10 +2,25 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <stdexcept>
+
 namespace kalvenkuru::testing {
 
-PlainHarness::PlainHarness(std::string_view input, PlainSettings settings)
-    : input_(std::tmpfile()), output_(std::tmpfile()) {
+PlainHarness::PlainHarness(std::string_view input, PlainSettings settings, bool typed_late) : output_(std::tmpfile()) {
+    if (typed_late) {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+        late_input_ = ends[0];
+        typist_ = std::thread([text = std::string(input), to = ends[1]] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            [[maybe_unused]] const auto wrote = ::write(to, text.data(), text.size());
+            close(to);
+        });
+        device_ = std::make_unique<PlainDevice>(late_input_, fileno(output_), settings);
+        return;
+    }
+    input_ = std::tmpfile();
     std::fwrite(input.data(), 1, input.size(), input_);
     std::fflush(input_);
     std::rewind(input_);
@@ -14,7 +29,9 @@ PlainHarness::PlainHarness(std::string_view input, PlainSettings settings)
 
 PlainHarness::~PlainHarness() {
     device_.reset();
-    std::fclose(input_);
+    if (typist_.joinable()) typist_.join();
+    if (late_input_ >= 0) close(late_input_);
+    if (input_) std::fclose(input_);
     std::fclose(output_);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "faces/plain/plain_device.hpp"
 
@@ -13,7 +14,9 @@ namespace kalvenkuru::testing {
 
 class PlainHarness {
 public:
-    explicit PlainHarness(std::string_view input, PlainSettings settings = {});
+    // With `typed_late`, the input comes through a pipe a moment after the
+    // game starts, as a player types at the prompt; without, it is all there.
+    explicit PlainHarness(std::string_view input, PlainSettings settings = {}, bool typed_late = false);
     ~PlainHarness();
     PlainHarness(const PlainHarness&) = delete;
     PlainHarness& operator=(const PlainHarness&) = delete;
@@ -23,7 +26,9 @@ public:
     std::string output() const;
 
 private:
-    std::FILE* input_;
+    std::FILE* input_ = nullptr;
+    int late_input_ = -1;
+    std::thread typist_;
     std::FILE* output_;
     std::unique_ptr<PlainDevice> device_;
 };
