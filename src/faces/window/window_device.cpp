@@ -82,8 +82,10 @@ WindowDevice::Impl::Impl(PixelShape pixel_shape) : shape(pixel_shape) {
     }
     // On X11 the window's own shared-memory image takes the frame, and a
     // blink sends only the cursor's cell; through a GL texture every blink
-    // would draw and swap the whole window.
-    if (std::string_view(driver ? driver : "") == "x11")
+    // would draw and swap the whole window. The drivers without a screen
+    // (offscreen, dummy) have a plain framebuffer of their own too.
+    const std::string_view name(driver ? driver : "");
+    if (name == "x11" || name == "offscreen" || name == "dummy")
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_DisplayMode desktop{};
     SDL_Rect usable{0, 0, 1024, 768};
