@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "faces/terminal/picture_view.hpp"
+
 namespace kalvenkuru {
 namespace {
 
@@ -17,6 +19,18 @@ std::string seed_option(CommandLine& command_line, std::string_view value) {
 
 std::string bell_option(CommandLine& command_line, std::string_view) {
     command_line.options.plain_bell = true;
+    return {};
+}
+
+std::string pictures_option(CommandLine& command_line, std::string_view value) {
+    if (!picture_form_named(value))
+        return "--pictures takes kitty, sixel, iterm, truecolour, 256, 16, 8 or none, not '" + std::string(value) + "'";
+    command_line.options.pictures = value;
+    return {};
+}
+
+std::string no_bell_option(CommandLine& command_line, std::string_view) {
+    command_line.options.terminal_bell = false;
     return {};
 }
 
@@ -47,6 +61,15 @@ const std::vector<Option>& options() {
          seed_option},
         {"--bell", "", "In the plain face, ring the terminal's bell for the game's tones (they are silent otherwise).",
          bell_option},
+        {"--pictures", "FORM",
+         "In the terminal face, draw the pictures in this form: kitty, sixel or iterm images, block symbols in "
+         "truecolour, 256, 16 or 8 colours, or none (the picture told in words). Without it the terminal is asked "
+         "what it can show; KALVENKURU_PICTURES in the environment does the same.",
+         pictures_option},
+        {"--no-bell", "",
+         "In the terminal face, keep the keypad's tones silent where no sound device opens (the terminal's bell "
+         "rings for them otherwise).",
+         no_bell_option},
         {"--help", "", "Show this help and exit.", help_option},
         {"--version", "", "Show the game's version and exit.", version_option},
     };

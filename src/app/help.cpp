@@ -129,6 +129,13 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
                ". When they cannot be found the game stops with an error, and after it has ended one line on "
                "standard error says which folders were searched."}}});
 
+    sections.push_back(
+        {"Environment",
+         {{"KALVENKURU_PICTURES",
+           "The form of the pictures in the terminal face, named as for --pictures, which goes before it."},
+          {"SDL_AUDIODRIVER",
+           "The sound system the keypad's tones go to, as SDL names them (pulseaudio, alsa, ...)."}}});
+
     sections.push_back({"Exit status",
                         {{"0", "The game ended: won, lost, quit, or its input ended."},
                          {"1", "The game stopped on a file error."},

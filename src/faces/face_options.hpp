@@ -17,6 +17,11 @@ struct FaceOptions {
     bool square_pixels = false;
     // The plain face rings the terminal bell for the game's tones.
     bool plain_bell = false;
+    // The terminal face: the form of the pictures by name (kitty, sixel,
+    // iterm, truecolour, 256, 16, 8, none); empty: the terminal is asked.
+    std::string pictures;
+    // The terminal face rings the bell for a tone where no sound device opens.
+    bool terminal_bell = true;
 };
 
 }  // namespace kalvenkuru

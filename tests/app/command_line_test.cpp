@@ -53,7 +53,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{"--plain", "--terminal"}, Action::Error, "", {}, "choose one face"},
                       LineCase{{"--fast"}, Action::Error, "", {}, "unknown option '--fast'"},
                       LineCase{{"-x"}, Action::Error, "", {}, "unknown option '-x'"},
-                      LineCase{{"tallennus"}, Action::Error, "", {}, "unexpected argument 'tallennus'"}));
+                      LineCase{{"tallennus"}, Action::Error, "", {}, "unexpected argument 'tallennus'"},
+                      LineCase{{"--pictures", "sixel"}, Action::Play}, LineCase{{"--pictures=none"}, Action::Play},
+                      LineCase{{"--pictures", "sixels"}, Action::Error, "", {}, "not 'sixels'"},
+                      LineCase{{"--pictures"}, Action::Error, "", {}, "--pictures needs a value"},
+                      LineCase{{"--no-bell=yes"}, Action::Error, "", {}, "takes no value"}));
+
+TEST(CommandLineOptions, TheTerminalFacesPicturesAndBell) {
+    std::vector<std::string_view> arguments{"--pictures", "256", "--no-bell"};
+    const CommandLine line = parse_command_line(arguments);
+    EXPECT_EQ(line.options.pictures, "256");
+    EXPECT_FALSE(line.options.terminal_bell);
+    EXPECT_TRUE(parse_command_line({}).options.terminal_bell);
+    EXPECT_EQ(parse_command_line({}).options.pictures, "");
+}
 
 TEST(FaceToStart, SuitsWhereTheGameRunsUnlessOneIsAskedFor) {
     CommandLine line;

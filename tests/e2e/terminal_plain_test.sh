@@ -35,6 +35,12 @@ check_words "pictures turned off"
 kk_screen -e | grep -qE '48;(5|2);' && kk_fail "picture colours on the screen with pictures turned off"
 kk_stop_server
 
+# The option goes before the environment.
+KK_ENV="KALVENKURU_PICTURES=truecolour" KK_ARGS="--pictures none" kk_start 80 25
+check_words "pictures turned off by the option"
+kk_screen -e | grep -qE '48;(5|2);' && kk_fail "picture colours on the screen with pictures turned off"
+kk_stop_server
+
 # The text console: no alternate screen. After quitting from the menu, the
 # menu stands at the top, END-OF-GAME below it.
 rm -f "$KK_DIR/status" "$KK_DIR/stty.after"

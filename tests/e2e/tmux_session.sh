@@ -32,7 +32,7 @@ EOF
 cat >"$KK_DIR/run.sh" <<EOF
 cd "$KK_DIR/game"
 stty -g >"$KK_DIR/stty.before"
-"$KK_BINARY"
+"$KK_BINARY" \${KK_ARGS:-}
 echo \$? >"$KK_DIR/status"
 stty -g >"$KK_DIR/stty.after"
 echo END-OF-GAME
@@ -50,11 +50,12 @@ kk_stop_server() {
     done
 }
 
-# KK_ENV may name more variables for the game, as NAME=value words.
+# KK_ENV may name more variables for the game, as NAME=value words, and
+# KK_ARGS its options.
 kk_start() {
     # No locale in the environment: the game has to find UTF-8 by itself.
     "${KK_TMUX[@]}" new-session -d -s game -x "$1" -y "$2" \
-        "env -u LANG -u LC_ALL -u LC_CTYPE ${KK_ENV:-} bash $KK_DIR/run.sh"
+        "env -u LANG -u LC_ALL -u LC_CTYPE ${KK_ENV:-} KK_ARGS='${KK_ARGS:-}' bash $KK_DIR/run.sh"
 }
 
 kk_screen() { "${KK_TMUX[@]}" capture-pane -t "${KK_TARGET:-game}" -p "$@"; }

@@ -29,7 +29,10 @@ std::unique_ptr<TerminalDevice>* terminal_in_use = nullptr;
 int run_terminal_face(const FaceOptions& options) {
     std::unique_ptr<TerminalDevice> device;
     try {
-        device = std::make_unique<TerminalDevice>();
+        TerminalSettings settings;
+        settings.pictures = picture_form_named(options.pictures);
+        settings.bell = options.terminal_bell;
+        device = std::make_unique<TerminalDevice>(settings);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kalvenkuru: %s\n", error.what());
         return 2;
