@@ -1,5 +1,4 @@
-// The faces the program can start. The first is the one a player at a
-// terminal gets without asking.
+// The faces the program can start, each with the option that picks it.
 #include "app/command_line.hpp"
 #include "faces/plain/plain_face.hpp"
 #include "faces/terminal/terminal_face.hpp"

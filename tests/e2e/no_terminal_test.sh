@@ -27,4 +27,18 @@ status=$?
 if [ "$(wc -l <"$err")" -ne 1 ] || ! grep -q "terminal" "$err"; then
   fail "expected one line about the terminal on stderr"
 fi
-echo "no terminal: the plain face played; --terminal said: $(cat "$err")"
+terminal_said=$(cat "$err")
+# Without its pictures the game stops as it always has, and after it one line
+# on stderr says where it looked.
+alone=$(mktemp -d)
+cp "$game" "$alone/kalvenkuru"
+(cd "$alone" && ./kalvenkuru </dev/null >"$out" 2>"$err")
+status=$?
+rm -rf "$alone"
+[ "$status" -eq 1 ] || fail "expected exit status 1 without the pictures, got $status"
+grep -q "^File not found in vansu.pal" "$out" || fail "the error stop was not written"
+if [ "$(wc -l <"$err")" -ne 1 ] || ! grep -q "looked for in: the current folder" "$err"; then
+  fail "expected one line on stderr naming the folders searched"
+fi
+
+echo "no terminal: the plain face played; --terminal said: $terminal_said; without pictures: $(cat "$err")"

@@ -45,7 +45,7 @@ std::string lower_case(std::string_view word) {
     for (char& c : lower) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    // The two Finnish capitals the arrows' names use.
+    // The one capital beyond ASCII in the arrows' names: YLÖS.
     for (std::size_t at; (at = lower.find("Ö")) != std::string::npos;) lower.replace(at, 2, "ö");
     return lower;
 }
