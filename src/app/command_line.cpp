@@ -34,6 +34,11 @@ std::string no_bell_option(CommandLine& command_line, std::string_view) {
     return {};
 }
 
+std::string square_pixels_option(CommandLine& command_line, std::string_view) {
+    command_line.options.square_pixels = true;
+    return {};
+}
+
 std::string help_option(CommandLine& command_line, std::string_view) {
     command_line.action = CommandLine::Action::Help;
     return {};
@@ -70,6 +75,8 @@ const std::vector<Option>& options() {
          "In the terminal face, keep the keypad's tones silent where no sound device opens (the terminal's bell "
          "rings for them otherwise).",
          no_bell_option},
+        {"--square-pixels", "", "In the window face, square pixels instead of the PC monitor's 4:3 shape.",
+         square_pixels_option},
         {"--help", "", "Show this help and exit.", help_option},
         {"--version", "", "Show the game's version and exit.", version_option},
     };

@@ -2,6 +2,7 @@
 #include "app/command_line.hpp"
 #include "faces/plain/plain_face.hpp"
 #include "faces/terminal/terminal_face.hpp"
+#include "faces/window/window_face.hpp"
 
 namespace kalvenkuru {
 
@@ -16,6 +17,10 @@ const std::vector<Face>& faces() {
          "readers, braille displays, scripts and pipes. The face the game takes when its standard input or output "
          "is not a terminal.",
          run_plain_face},
+        {"window", "--window",
+         "The game in a desktop window, as the PC's own screen showed it: its font, its 16 colours and the pictures "
+         "in their 256 colours, at the monitor's 4:3 shape. F11 or Alt+Enter switches to full screen.",
+         run_window_face},
     };
     return table;
 }
