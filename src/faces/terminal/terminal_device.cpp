@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <cwchar>
 #include <deque>
@@ -71,7 +72,8 @@ struct TerminalDevice::Impl {
 
     // Drawing.
     void draw_text();
-    void draw_row(int row, int window_row);
+    // `over_given`: the window row holds what given_rows says it does.
+    void draw_row(int row, int window_row, bool over_given);
     void draw_notice();
     void show_picture();
     void draw_description();
@@ -109,6 +111,7 @@ struct TerminalDevice::Impl {
     TextScreen drawn{};
     int drawn_top = 0;
     bool drawn_valid = false;
+    std::array<std::array<cchar_t, SCREEN_COLUMNS>, SCREEN_ROWS> given_rows{};
     bool presented = false;
     bool graphics = false;
     std::unique_ptr<GraphicsScreen> picture;  // the frame last presented in graphics mode
@@ -227,7 +230,7 @@ void TerminalDevice::Impl::restore() {
     screen = nullptr;
 }
 
-void TerminalDevice::Impl::draw_row(int row, int window_row) {
+void TerminalDevice::Impl::draw_row(int row, int window_row, bool over_given) {
     std::array<cchar_t, SCREEN_COLUMNS> line{};
     const auto& cells = last_screen.cells[row];
     int end = SCREEN_COLUMNS;
@@ -250,7 +253,18 @@ void TerminalDevice::Impl::draw_row(int row, int window_row) {
         }
         setcchar(&line[column], text, colours ? attributes : A_NORMAL, colours ? pair : 0, nullptr);
     }
-    mvwadd_wchnstr(stdscr, window_row, 0, line.data(), SCREEN_COLUMNS);
+    // Curses is handed only the cells that differ from what it has, so that it
+    // compares and sends no more than that.
+    auto& given = given_rows[window_row];
+    int first = 0, last = SCREEN_COLUMNS - 1;
+    if (over_given) {
+        const auto same = [&](int column) { return std::memcmp(&line[column], &given[column], sizeof(cchar_t)) == 0; };
+        while (first <= last && same(first)) ++first;
+        while (last >= first && same(last)) --last;
+        if (first > last) return;
+    }
+    mvwadd_wchnstr(stdscr, window_row, first, &line[first], last - first + 1);
+    given = line;
 }
 
 void TerminalDevice::Impl::draw_text() {
@@ -261,7 +275,7 @@ void TerminalDevice::Impl::draw_text() {
         const int row = top + window_row;
         if (row >= SCREEN_ROWS) break;
         if (same_view && drawn.cells[row] == last_screen.cells[row]) continue;
-        draw_row(row, window_row);
+        draw_row(row, window_row, same_view);
     }
     drawn = last_screen;
     drawn_top = top;
