@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "faces/plain/key_notation.hpp"
+#include "platform/posix/time_of_day.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -119,13 +120,7 @@ void PlainDevice::tone(int, int) {
     if (settings_.bell) write("\a");
 }
 
-double PlainDevice::clock() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
-}
+double PlainDevice::clock() { return time_of_day(); }
 
 void PlainDevice::sleep(double seconds) {
     if (!(seconds > 0)) return;

@@ -31,6 +31,7 @@
 #include "faces/terminal/viewport.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/code_page.hpp"
+#include "platform/posix/time_of_day.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -518,13 +519,7 @@ void TerminalDevice::tone(int frequency, int ticks) {
     if (!speaker_tone(frequency, ticks) && impl_->bell) beep();
 }
 
-double TerminalDevice::clock() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
-}
+double TerminalDevice::clock() { return time_of_day(); }
 
 // Keys typed meanwhile are read and kept, and a stop or the end of input
 // (a closed terminal, even with SIGHUP ignored) ends the sleep at once.

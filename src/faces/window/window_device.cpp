@@ -15,6 +15,7 @@
 #include "faces/window/window_keys.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/pixels/pixel_screen.hpp"
+#include "platform/posix/time_of_day.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -245,15 +246,7 @@ bool WindowDevice::poll_event(KeyEvent& event) {
 
 void WindowDevice::tone(int frequency, int ticks) { speaker_tone(frequency, ticks); }
 
-double WindowDevice::clock() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const double fraction =
-        std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-}
+double WindowDevice::clock() { return time_of_day(); }
 
 // Keys typed meanwhile are kept, the cursor goes on blinking, and closing the
 // window ends the sleep at once.
