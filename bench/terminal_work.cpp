@@ -169,65 +169,63 @@ double cpu_of(pid_t pid) { return usage_of(pid).first; }
 
 // ---- CPU per key ----
 
+constexpr int KEYS = 1000;
+
+struct PerKey {
+    double cpu_us;
+    double bytes;
+};
+
+// Types the two keys in turn, KEYS in all, each once the answer to the one
+// before has come, and ends the child.
+PerKey per_key(Child child, const char* first, const char* second) {
+    child.read_until_quiet();
+    const std::size_t start = child.output.size();
+    const double before = cpu_of(child.pid);
+    for (int i = 0; i < KEYS; ++i) {
+        child.type(i % 2 ? second : first);
+        child.read_until_quiet(5);
+    }
+    const PerKey figures{1e6 * (cpu_of(child.pid) - before) / KEYS,
+                         static_cast<double>(child.output.size() - start) / KEYS};
+    kill(child.pid, SIGTERM);
+    child.finish();
+    return figures;
+}
+
 void per_key_figures() {
-    constexpr int KEYS = 1000;
     // The hub: a letter typed, then taken back, each echoed at the prompt.
-    Child hub = spawn({}, [](int) {
-        Piece piece;
-        FifthFloorHub(piece.game);
-    });
-    hub.read_until_quiet();
-    const double hub_before = cpu_of(hub.pid);
-    for (int i = 0; i < KEYS; ++i) {
-        hub.type(i % 2 ? "\x7f" : "x");
-        hub.read_until_quiet(5);
-    }
-    const double hub_cpu = cpu_of(hub.pid) - hub_before;
-    kill(hub.pid, SIGTERM);
-    hub.finish();
-
+    const PerKey hub = per_key(spawn({},
+                                     [](int) {
+                                         Piece piece;
+                                         FifthFloorHub(piece.game);
+                                     }),
+                               "x", "\x7f");
     // The maze: a step down and back up, again and again.
-    Child maze = spawn({}, [](int) {
-        Piece piece;
-        TunnelMaze(piece.game);
-    });
-    maze.read_until_quiet();
-    const std::size_t maze_start = maze.output.size();
-    const double maze_before = cpu_of(maze.pid);
-    for (int i = 0; i < KEYS; ++i) {
-        maze.type(i % 2 ? "\033[A" : "\033[B");
-        maze.read_until_quiet(5);
-    }
-    const double maze_cpu = cpu_of(maze.pid) - maze_before;
-    const double maze_bytes = static_cast<double>(maze.output.size() - maze_start) / KEYS;
-    kill(maze.pid, SIGTERM);
-    maze.finish();
-
+    const PerKey maze = per_key(spawn({},
+                                      [](int) {
+                                          Piece piece;
+                                          TunnelMaze(piece.game);
+                                      }),
+                                "\033[B", "\033[A");
     // A raw echo: what reading a key and writing it back costs at the least.
-    Child echo = spawn({}, [](int) {
-        termios modes{};
-        tcgetattr(0, &modes);
-        cfmakeraw(&modes);
-        tcsetattr(0, TCSANOW, &modes);
-        char c;
-        while (read(0, &c, 1) == 1) {
-            if (write(1, &c, 1) != 1) break;
-        }
-    });
-    const double echo_before = cpu_of(echo.pid);
-    for (int i = 0; i < KEYS; ++i) {
-        echo.type(i % 2 ? "\x7f" : "x");
-        echo.read_until_quiet(5);
-    }
-    const double echo_cpu = cpu_of(echo.pid) - echo_before;
-    kill(echo.pid, SIGTERM);
-    echo.finish();
+    const PerKey echo = per_key(spawn({},
+                                      [](int) {
+                                          termios modes{};
+                                          tcgetattr(0, &modes);
+                                          cfmakeraw(&modes);
+                                          tcsetattr(0, TCSANOW, &modes);
+                                          char c;
+                                          while (read(0, &c, 1) == 1) {
+                                              if (write(1, &c, 1) != 1) break;
+                                          }
+                                      }),
+                                "x", "\x7f");
 
     std::printf("CPU per key (mean of %d keys)\n", KEYS);
-    std::printf("  at the hub (a letter echoed or taken back) ... %7.1f us\n", 1e6 * hub_cpu / KEYS);
-    std::printf("  per step in the maze ......................... %7.1f us, %5.1f bytes\n", 1e6 * maze_cpu / KEYS,
-                maze_bytes);
-    std::printf("  a raw echo program ........................... %7.1f us\n", 1e6 * echo_cpu / KEYS);
+    std::printf("  at the hub (a letter echoed or taken back) ... %7.1f us, %5.1f bytes\n", hub.cpu_us, hub.bytes);
+    std::printf("  per step in the maze ......................... %7.1f us, %5.1f bytes\n", maze.cpu_us, maze.bytes);
+    std::printf("  a raw echo program ........................... %7.1f us\n", echo.cpu_us);
 }
 
 // ---- Waiting after a tone ----

@@ -11,34 +11,8 @@ kk_start 80 25
 kk_boot_to_hub
 kk_walk_to_keypad hissi
 
-expected_keypad=$(cat <<'KEYPAD'
-
- ╔═╦═╦═╗
- ║7║8║9║
- ╠═╬═╬═╣
- ║4║5║6║
- ╠═╬═╬═╣
- ║1║2║3║
- ╠═╬═╬═╣
- ║0║·║·║
- ╚═╩═╩═╝
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-KEYPAD
-)
+# Nothing below the box: the rows under it are blank.
+expected_keypad=$KK_KEYPAD
 expect_keypad() {
     local shown
     shown=$(kk_screen | sed 's/ *$//')

@@ -66,20 +66,7 @@ done
 
 kk_walk_to_keypad hissi
 sleep 0.3
-expected_keypad=$(cat <<'KEYPAD'
-
- ╔═╦═╦═╗
- ║7║8║9║
- ╠═╬═╬═╣
- ║4║5║6║
- ╠═╬═╬═╣
- ║1║2║3║
- ╠═╬═╬═╣
- ║0║·║·║
- ╚═╩═╩═╝
-KEYPAD
-)
-[ "$(rows_of | head -10)" = "$expected_keypad" ] || kk_fail "the keypad is not at its cells in 24 rows"
+[ "$(rows_of | head -10)" = "$KK_KEYPAD" ] || kk_fail "the keypad is not at its cells in 24 rows"
 kk_type "5"
 for ((i = 0; i < 50; i++)); do
     kk_screen -e | sed -n 5p | grep -qF "${E}[31m5" && break

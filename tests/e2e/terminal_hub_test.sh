@@ -86,19 +86,7 @@ status=$(kk_wait_exit)
 [ "$status" = 0 ] || kk_fail "the game ended with status $status"
 kk_check_stty
 
-expected_end=$(cat <<'END'
-Menu
-▀▀▀▀
- 1) Save
- 2) Load
- 3) Ohje
- 4) Tarina
- 5) Inventaario
- 6) QUIT (suositellaan)
->>> 6
-END-OF-GAME
-END
-)
+expected_end=$KK_MENU_AT_QUIT
 kk_wait_for "END-OF-GAME"
 shown=$(kk_screen | sed 's/ *$//' | sed '/^$/d')
 if [ "$shown" != "$expected_end" ]; then

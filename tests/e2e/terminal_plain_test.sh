@@ -50,19 +50,7 @@ kk_type "9"; kk_keys Enter
 kk_wait_for " 6) QUIT (suositellaan)"
 kk_type "6"; kk_keys Enter
 kk_wait_for "END-OF-GAME"
-expected_end=$(cat <<'END'
-Menu
-▀▀▀▀
- 1) Save
- 2) Load
- 3) Ohje
- 4) Tarina
- 5) Inventaario
- 6) QUIT (suositellaan)
->>> 6
-END-OF-GAME
-END
-)
+expected_end=$KK_MENU_AT_QUIT
 shown=$(kk_screen | sed 's/ *$//' | head -10)
 if [ "$shown" != "$expected_end" ]; then
     diff <(echo "$expected_end") <(echo "$shown") >&2

@@ -189,3 +189,33 @@ kk_walk_to_keypad() {
     kk_type "kortinlukija"; kk_keys Enter
     kk_wait_for "╔═╦═╦═╗"
 }
+
+# The keypad's box as the plain screen shows it, rows 1 to 10.
+KK_KEYPAD=$(cat <<'KEYPAD'
+
+ ╔═╦═╦═╗
+ ║7║8║9║
+ ╠═╬═╬═╣
+ ║4║5║6║
+ ╠═╬═╬═╣
+ ║1║2║3║
+ ╠═╬═╬═╣
+ ║0║·║·║
+ ╚═╩═╩═╝
+KEYPAD
+)
+
+# The game menu as the last screen, with the quit typed, and the shell's line after it.
+KK_MENU_AT_QUIT=$(cat <<'END'
+Menu
+▀▀▀▀
+ 1) Save
+ 2) Load
+ 3) Ohje
+ 4) Tarina
+ 5) Inventaario
+ 6) QUIT (suositellaan)
+>>> 6
+END-OF-GAME
+END
+)

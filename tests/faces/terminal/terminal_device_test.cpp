@@ -236,6 +236,21 @@ void report_keys(TerminalDevice& device, const Reporter& reporter) {
     }
 }
 
+// The start-up questions are asked before anything is drawn; answers that
+// come too late for them are swallowed, never typed.
+TEST(TerminalDevice, AnswersToTheStartUpQuestionsAreNeverTyped) {
+    PtyChild child(report_keys);
+    ASSERT_EQ(child.report(), "READY");
+    const std::string& asked = child.output();
+    EXPECT_NE(asked.find("\033[c"), std::string::npos);
+    EXPECT_NE(asked.find("\033_Gi="), std::string::npos);
+    EXPECT_LT(asked.find("\033[c"), asked.find("Kalvenkuru"));
+    child.type("\033[?62;4;22c\033_Gi=7537;OK\033\\\033P1$r0;48:2:1:2:3m\033\\a");
+    EXPECT_EQ(child.report(), "C 97");
+    child.type("b");
+    EXPECT_EQ(child.report(), "C 98");
+}
+
 TEST(TerminalDevice, KeysArriveAsThePcKeyboardGivesThem) {
     PtyChild child(report_keys);
     ASSERT_EQ(child.report(), "READY");
