@@ -288,3 +288,9 @@ long WindowDevice::wake_ups() const { return impl_->wake_ups; }
 long WindowDevice::full_redraws() const { return impl_->full_redraws; }
 
 }  // namespace kalvenkuru
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL's desktop drivers keep a buffer of the system's message bus for the
+// whole process; in a sanitizer build that is not the game's leak to report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
