@@ -135,7 +135,7 @@ PictureForm picture_form_for(const TerminalAnswers& answers, char** environment,
     // iTerm2 has no query of its own; it is known by name.
     const bool iterm = direct_images && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE);
     const std::string_view colour_term = variable(environment, "COLORTERM");
-    const bool many_colours = terminfo_colours == -2 || terminfo_colours >= 256;
+    const bool many_colours = terminfo_colours == -2 || terminfo_colours >= 256 || answers.palette_256;
     const bool true_colour =
         colour_term == "truecolor" || colour_term == "24bit" || terminfo_direct || answers.direct_colour ||
         (!answers.colour_read && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT) &&

@@ -70,6 +70,8 @@ TerminalAnswers parse_answers(std::string_view bytes) {
             if (kind == 'P' && text.starts_with("1$r")) {
                 answers.colour_read = true;
                 answers.direct_colour = has_direct_colour(text.substr(3));
+                answers.palette_256 =
+                    text.find("48;5;") != std::string_view::npos || text.find("48:5:") != std::string_view::npos;
             }
             i = end;
         }

@@ -16,6 +16,7 @@ struct TerminalAnswers {
     bool kitty_images = false;   // the graphics query was answered OK
     bool colour_read = false;    // the SGR setting was read back
     bool direct_colour = false;  // ... and kept its colour given in RGB
+    bool palette_256 = false;    // ... or made it one of 256 colours
     friend bool operator==(const TerminalAnswers&, const TerminalAnswers&) = default;
 };
 

@@ -32,7 +32,8 @@ constexpr TerminalAnswers PLAIN{.answered = true};
 constexpr TerminalAnswers SIXELS{.answered = true, .sixels = true};
 constexpr TerminalAnswers KITTY{.answered = true, .kitty_images = true, .colour_read = true, .direct_colour = true};
 constexpr TerminalAnswers DIRECT{.answered = true, .colour_read = true, .direct_colour = true};
-constexpr TerminalAnswers INDEXED{.answered = true, .colour_read = true};
+constexpr TerminalAnswers INDEXED{.answered = true, .colour_read = true, .palette_256 = true};
+constexpr TerminalAnswers COLOURS_UNSAID{.answered = true, .colour_read = true};
 
 struct FormCase {
     const char* name;
@@ -70,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  PictureForm::Colour256Symbols},
         FormCase{"DirectColourDescription", {"TERM=xterm-direct"}, PLAIN, 256, PictureForm::TrueColourSymbols, true},
         FormCase{"Xterm8Answering", {"TERM=xterm"}, PLAIN, 8, PictureForm::Colour8Symbols},
+        FormCase{"XtermNamed8Reading256", {"TERM=xterm"}, INDEXED, 8, PictureForm::Colour256Symbols},
+        FormCase{"ColourReadBackAsItWas16", {"TERM=xterm-16color"}, COLOURS_UNSAID, 16, PictureForm::Colour16Symbols},
         // No answer in time: the environment tells.
         FormCase{"Kitty", {"TERM=xterm-kitty"}, NO_ANSWER, 256, PictureForm::KittyImage},
         FormCase{"KittyBehindTmux",

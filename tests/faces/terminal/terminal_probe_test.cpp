@@ -25,23 +25,26 @@ TEST_P(ParseAnswers, ReadsWhatTheTerminalCanShow) { EXPECT_EQ(parse_answers(GetP
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, ParseAnswers,
-    ::testing::Values(
-        AnswerCase{"Nothing", "", {}}, AnswerCase{"Vt100", "\033[?1;2c", {.answered = true}},
-        AnswerCase{"XtermWithSixels",
-                   "\033P1$r0;48:2::1:2:3m\033\\\033[?64;1;2;4;6;9;15;18;21;22c",
-                   {.answered = true, .sixels = true, .colour_read = true, .direct_colour = true}},
-        AnswerCase{"SixelNotFourteen", "\033[?62;14;40c", {.answered = true}},
-        AnswerCase{"Kitty",
-                   "\033_Gi=7537;OK\033\\\033P1$r0;48:2:1:2:3m\033\\\033[?62;c",
-                   {.answered = true, .kitty_images = true, .colour_read = true, .direct_colour = true}},
-        AnswerCase{"KittyQueryRefused", "\033_Gi=7537;ENOTSUPPORTED:no\033\\\033[?62c", {.answered = true}},
-        AnswerCase{"Indexed256", "\033P1$r0;48;5;16m\033\\\033[?65;1;9c", {.answered = true, .colour_read = true}},
-        AnswerCase{"SettingNotKnown", "\033P0$r\033\\\033[?62;22c", {.answered = true}},
-        AnswerCase{"SemicolonDirect",
-                   "\033P1$r48;2;1;2;3m\033\\\033[?1;2c",
-                   {.answered = true, .colour_read = true, .direct_colour = true}},
-        AnswerCase{"KeysAroundAnswers", "ab\033[?62;4cq", {.answered = true, .sixels = true}},
-        AnswerCase{"AttributesNotEnded", "\033[?62;4", {}}, AnswerCase{"StringNotEnded", "\033P1$r0;48:2:1:2:3m", {}}),
+    ::testing::Values(AnswerCase{"Nothing", "", {}}, AnswerCase{"Vt100", "\033[?1;2c", {.answered = true}},
+                      AnswerCase{"XtermWithSixels",
+                                 "\033P1$r0;48:2::1:2:3m\033\\\033[?64;1;2;4;6;9;15;18;21;22c",
+                                 {.answered = true, .sixels = true, .colour_read = true, .direct_colour = true}},
+                      AnswerCase{"SixelNotFourteen", "\033[?62;14;40c", {.answered = true}},
+                      AnswerCase{"Kitty",
+                                 "\033_Gi=7537;OK\033\\\033P1$r0;48:2:1:2:3m\033\\\033[?62;c",
+                                 {.answered = true, .kitty_images = true, .colour_read = true, .direct_colour = true}},
+                      AnswerCase{
+                          "KittyQueryRefused", "\033_Gi=7537;ENOTSUPPORTED:no\033\\\033[?62c", {.answered = true}},
+                      AnswerCase{"Indexed256",
+                                 "\033P1$r0;48;5;16m\033\\\033[?65;1;9c",
+                                 {.answered = true, .colour_read = true, .palette_256 = true}},
+                      AnswerCase{"SettingNotKnown", "\033P0$r\033\\\033[?62;22c", {.answered = true}},
+                      AnswerCase{"SemicolonDirect",
+                                 "\033P1$r48;2;1;2;3m\033\\\033[?1;2c",
+                                 {.answered = true, .colour_read = true, .direct_colour = true}},
+                      AnswerCase{"KeysAroundAnswers", "ab\033[?62;4cq", {.answered = true, .sixels = true}},
+                      AnswerCase{"AttributesNotEnded", "\033[?62;4", {}},
+                      AnswerCase{"StringNotEnded", "\033P1$r0;48:2:1:2:3m", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TerminalQueries, AskAboutImagesOnlyWhereAsked) {
