@@ -1,9 +1,9 @@
 // Every location of the game is in the one table, each with code of its own.
+#include "locations/location_table.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "locations/location_table.hpp"
 
 namespace kalvenkuru {
 namespace {
