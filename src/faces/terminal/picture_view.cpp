@@ -41,10 +41,11 @@ ChafaTermInfo* detect_terminal(char** environment) {
     return chafa_term_db_detect(chafa_term_db_get_default(), environment);
 }
 
-// A terminal that draws images by its own answer, or told to by the player,
-// may not be one chafa knows by name: it gets the sequences of a terminal
-// chafa knows to speak the same protocol.
-void borrow_image_sequences(ChafaTermInfo* info, PictureForm form) {
+// A terminal that shows a form by its own answer, or told to by the player,
+// may not be one chafa knows to (an xterm named plain "xterm" answering that
+// it takes colours in RGB, tmux with COLORTERM set, an xterm with sixels): it
+// gets the sequences of a terminal chafa knows to speak the same protocol.
+void borrow_sequences(ChafaTermInfo* info, PictureForm form) {
     struct Protocol {
         PictureForm form;
         const char* known_terminal[3];
@@ -62,6 +63,13 @@ void borrow_image_sequences(ChafaTermInfo* info, PictureForm form) {
         {PictureForm::Iterm2Image,
          {"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app", nullptr},
          {CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE, CHAFA_TERM_SEQ_END_ITERM2_IMAGE}},
+        {PictureForm::TrueColourSymbols,
+         {"TERM=xterm-256color", nullptr, nullptr},
+         {CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT, CHAFA_TERM_SEQ_SET_COLOR_FG_DIRECT,
+          CHAFA_TERM_SEQ_SET_COLOR_BG_DIRECT}},
+        {PictureForm::Colour256Symbols,
+         {"TERM=xterm-256color", nullptr, nullptr},
+         {CHAFA_TERM_SEQ_SET_COLOR_FGBG_256, CHAFA_TERM_SEQ_SET_COLOR_FG_256, CHAFA_TERM_SEQ_SET_COLOR_BG_256}},
     };
     for (const Protocol& protocol : PROTOCOLS) {
         if (protocol.form != form || chafa_term_info_have_seq(info, *protocol.sequences.begin())) continue;
@@ -193,7 +201,7 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
     // and would leave locks behind in a process that forks after a picture.
     chafa_set_n_threads(1);
     ChafaTermInfo* info = detect_terminal(environment);
-    borrow_image_sequences(info, form);
+    borrow_sequences(info, form);
     if (form == PictureForm::KittyImage) {
         chafa_term_info_set_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1, KITTY_BEGIN_QUIET, nullptr);
     }

@@ -208,6 +208,17 @@ TEST(PictureView, ImagesReachTerminalsNotKnownByName) {
     EXPECT_NE(iterm.find("\033]1337;File=inline=1"), std::string::npos);
 }
 
+// Colours given in RGB or as one of 256 reach terminals whose names chafa
+// does not know for them: a plain "xterm" that answered it takes RGB, tmux
+// with COLORTERM set.
+TEST(PictureView, SymbolColoursReachTerminalsNotKnownForThem) {
+    for (const char* term : {"TERM=xterm", "TERM=tmux-256color", "TERM=screen"}) {
+        EXPECT_NE(drawn(orange_screen(), {term}, PictureForm::TrueColourSymbols).find("255;130;0"), std::string::npos)
+            << term;
+    }
+    EXPECT_NE(drawn(orange_screen(), {"TERM=linux"}, PictureForm::Colour256Symbols).find("8;5;"), std::string::npos);
+}
+
 TEST(PictureView, APictureInWordsWritesNothing) {
     EXPECT_EQ(drawn(orange_screen(), {"TERM=vt100"}, PictureForm::Described), "");
 }
