@@ -127,8 +127,12 @@ int WindowDevice::Impl::until_blink() const {
     return now >= next_blink ? 0 : static_cast<int>(next_blink - now);
 }
 
+// A wait for events may end a few milliseconds before its time: a blink that
+// close is due, or the early wake-up would be followed by a second one.
+constexpr Uint64 BLINK_SLACK_MS = 5;
+
 void WindowDevice::Impl::blink_if_due() {
-    if (graphics || SDL_GetTicks64() < next_blink) return;
+    if (graphics || SDL_GetTicks64() + BLINK_SLACK_MS < next_blink) return;
     cursor_on = !cursor_on;
     next_blink = SDL_GetTicks64() + BLINK_MS;
     if (shown.cursor_row < 1 || shown.cursor_row > SCREEN_ROWS) return;
