@@ -181,7 +181,7 @@ void Console::queue_key(const KeyEvent& key) {
         queue_.push_back(key);
         return;
     }
-    if (device_.clock() >= tone_ends_at_) {
+    if (tone_time_left() <= 0) {
         device_.tone(FULL_QUEUE_BEEP_HZ, FULL_QUEUE_BEEP_TICKS);
         tone_ends_at_ = device_.clock() + FULL_QUEUE_BEEP_TICKS / TICKS_PER_SECOND;
     }
@@ -292,10 +292,15 @@ float Console::ask_number(std::string_view prompt) {
 
 // ---- Sound and time ----
 
-void Console::play_tone(int frequency, int ticks) {
-    const double tick = 1.0 / TICKS_PER_SECOND;
+double Console::tone_time_left() const {
     double left = tone_ends_at_ - device_.clock();
     if (left > 12 * 3600.0) left -= 86400.0;  // the clock has passed midnight since
+    return left;
+}
+
+void Console::play_tone(int frequency, int ticks) {
+    const double tick = 1.0 / TICKS_PER_SECOND;
+    const double left = tone_time_left();
     if (left >= 2 * tick) sleep(left - 2 * tick + 1e-6);
     device_.tone(frequency, ticks);
     tone_ends_at_ = device_.clock() + ticks * tick;

@@ -97,6 +97,8 @@ private:
     int colour_ = 7;
     std::deque<KeyEvent> queue_;
     double tone_ends_at_ = 0;
+    // Seconds until the last tone ends (negative once it has), midnight or not.
+    double tone_time_left() const;
 };
 
 // Splits an answer line the way the console accepts it: blanks trimmed, one

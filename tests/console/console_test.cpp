@@ -310,6 +310,16 @@ TEST_F(ConsoleTest, KeyQueueHoldsFifteenKeysAndBeepsOnceWhenFull) {
     EXPECT_EQ(console.ask(""), "xy");
 }
 
+TEST_F(ConsoleTest, AFullQueueBeepsAgainAfterMidnight) {
+    device.set_clock(86400 - 0.05);  // a beep just before midnight ...
+    device.type_ahead(std::string(16, 'k'));
+    EXPECT_EQ(console.poll_key(), "k");
+    device.set_clock(60);  // ... and a minute past it the queue is full again
+    device.type_ahead(std::string(2, 'k'));
+    EXPECT_EQ(console.poll_key(), "k");
+    EXPECT_EQ(device.tones().size(), 2u);
+}
+
 TEST_F(ConsoleTest, AFullQueueNeverCutsAToneShort) {
     console.play_tone(440, 18);
     device.type_ahead(std::string(20, 'k'));
