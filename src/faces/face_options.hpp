@@ -11,6 +11,8 @@ struct FaceOptions {
     // The random generator's seed, for a game that can be replayed; without
     // one it is seeded from the clock.
     std::optional<std::uint64_t> seed;
+    // Start from the automatic save (--continue).
+    bool continue_game = false;
     // Where an installed game keeps its pictures.
     std::string install_folder;
     // The window face: square pixels instead of the monitor's 4:3 shape.

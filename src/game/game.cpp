@@ -30,9 +30,9 @@ void run_game(Game& game, Location first) {
     game.console.present();  // endings that stop at once leave their text readable
 }
 
-ProgramEnd play_game(Device& device, Files& files, std::function<double()> random) {
+ProgramEnd play_game(Device& device, Files& files, const GameStart& start) {
     Console console(device);
-    Game game{console, files, {}, std::move(random), find_location};
+    Game game{console, files, {}, start.random, find_location};
     try {
         run_game(game, start_up(game));
     } catch (ProgramEnd& end) {

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "console/console.hpp"
 #include "game/location.hpp"
+#include "platform/automatic_save.hpp"
 #include "platform/files.hpp"
 #include "state/game_state.hpp"
 
@@ -36,8 +38,21 @@ std::function<double()> seeded_random(std::uint64_t seed);
 // Runs locations, one after another, from `first` until one ends the program.
 void run_game(Game& game, Location first);
 
-// The whole game on a device, from start-up until it ends: how it ended. An
-// empty `random` is seeded from the clock at start-up.
-ProgramEnd play_game(Device& device, Files& files, std::function<double()> random = {});
+// How a game begins.
+struct GameStart {
+    // Empty: seeded from the clock at start-up.
+    std::function<double()> random;
+    // Where the game keeps its automatic save; none: it keeps nothing.
+    AutomaticSave* automatic_save = nullptr;
+    // Take up the automatic save's game at its corridor, after the opening
+    // picture, instead of starting a new one.
+    bool continue_game = false;
+};
+
+// The whole game on a device, from start-up until it ends: how it ended.
+ProgramEnd play_game(Device& device, Files& files, const GameStart& start);
+inline ProgramEnd play_game(Device& device, Files& files, std::function<double()> random = {}) {
+    return play_game(device, files, GameStart{std::move(random)});
+}
 
 }  // namespace kalvenkuru

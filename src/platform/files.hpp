@@ -27,6 +27,7 @@ enum class FileError {
 struct BytesAt {
     std::size_t offset = 0;
     std::array<std::uint8_t, 4> bytes{};
+    friend bool operator==(const BytesAt&, const BytesAt&) = default;
 };
 
 class Files {
