@@ -17,6 +17,11 @@ std::string seed_option(CommandLine& command_line, std::string_view value) {
     return {};
 }
 
+std::string continue_option(CommandLine& command_line, std::string_view) {
+    command_line.options.continue_game = true;
+    return {};
+}
+
 std::string bell_option(CommandLine& command_line, std::string_view) {
     command_line.options.plain_bell = true;
     return {};
@@ -64,6 +69,11 @@ const std::vector<Option>& options() {
          "Seed the game's random numbers with N (0 to 18446744073709551615), so that the same answers play the same "
          "game again.",
          seed_option},
+        {"--continue", "",
+         "Take up the game where it was left: the automatic save is loaded after the opening picture and the game "
+         "goes on at its corridor, as loading a save from the menu would. With no automatic save a new game "
+         "begins, and the story page says so on its last line.",
+         continue_option},
         {"--bell", "", "In the plain face, ring the terminal's bell for the game's tones (they are silent otherwise).",
          bell_option},
         {"--pictures", "FORM",

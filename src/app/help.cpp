@@ -98,7 +98,9 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
            "answer. A page such as the help or a picture stays until a key is pressed."},
           {"keypad", "The elevator's keypad takes four digits, a key each."},
           {"maze", "In the tunnel maze the arrow keys move you and Esc gives up."},
-          {"Ctrl-C", "Ends the game cleanly, as closing the terminal or the end of input does."}}});
+          {"Ctrl-C",
+           "Ends the game cleanly, as closing the terminal or the end of input does; the game is kept for "
+           "--continue."}}});
 
     sections.push_back(
         {"Keys in the plain face",
@@ -115,13 +117,23 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
            "and right (also ylös, alas, vasen and oikea); a word of the letters u, d, l and r is that many "
            "moves, such as ddrr. esc gives up. Blanks or commas separate words; moves left over when the "
            "maze ends go on to what the game asks next."},
-          {"end of input", "Ends the game cleanly, as quitting does."}}});
+          {"end of input", "Ends the game cleanly; the game is kept for --continue."}}});
 
     sections.push_back(
         {"Files",
          {{"saves",
            "A game is saved to the file named when saving, in the folder the game was started from, and "
-           "loaded from there."},
+           "loaded from there. scripts/play starts the game in ~/.local/share/kalvenkuru (or "
+           "$XDG_DATA_HOME/kalvenkuru), so saves made there are found there."},
+          {"automatic save",
+           "The game keeps one save of its own, in the same form as the player's saves: the file automatic-save in "
+           "$XDG_STATE_HOME/kalvenkuru, by default ~/.local/state/kalvenkuru. It is written each time a corridor is "
+           "drawn, and once more when the game is stopped from "
+           "outside (Ctrl-C, the terminal or window closed, a hang-up, SIGTERM, the end of input), so that "
+           "--continue takes the game up at the last corridor with everything carried. A death, Esc in the maze "
+           "and quitting from the menu leave it as the last corridor wrote it; winning the game removes it; a "
+           "new game replaces it at its first corridor. It never touches the player's own saves, and a "
+           "failure to write it never stops the game: it is told on standard error after the game."},
           {"pictures",
            "The pictures (vansu.pal, vansu.kuv, vansu2.pal and vansu2.kuv) are looked for in the current folder, in "
            "the program's own folder, in share/kalvenkuru beside its bin folder and in " +
@@ -133,6 +145,9 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
         {"Environment",
          {{"KALVENKURU_PICTURES",
            "The form of the pictures in the terminal face, named as for --pictures, which goes before it."},
+          {"XDG_STATE_HOME",
+           "The folder the automatic save is kept under, in kalvenkuru/; when it is not set, or not an absolute "
+           "path, ~/.local/state."},
           {"SDL_AUDIODRIVER",
            "The sound system the keypad's tones go to, as SDL names them (pulseaudio, alsa, ...)."}}});
 
@@ -140,7 +155,7 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
                         {{"0", "The game ended: won, lost, quit, or its input ended."},
                          {"1", "The game stopped on a file error."},
                          {"2", "The command line was wrong, or the face could not start."},
-                         {"128+N", "The terminal face was stopped by signal N."}}});
+                         {"128+N", "The game was stopped by signal N (the terminal and plain faces)."}}});
     return sections;
 }
 

@@ -191,16 +191,17 @@ void Console::queue_key(const KeyEvent& key) {
 void Console::drain_device() {
     KeyEvent event;
     while (device_.poll_event(event)) {
-        if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0, {}};
+        if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0, {}, true};
         queue_key(event);
     }
 }
 
 KeyEvent Console::next_event(Wait wait) {
     present();
+    if (wait_listener_) wait_listener_();
     device_.waiting(wait);
     KeyEvent event = device_.next_event();
-    if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0, {}};
+    if (event.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0, {}, true};
     return event;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,12 @@ namespace kalvenkuru {
 struct ProgramEnd {
     int status = 0;
     // For the player after the game has given the terminal back: why it
-    // stopped, when the screen could not say it all (empty when it could).
+    // stopped, when the screen could not say it all (empty when it could);
+    // one line each.
     std::string note;
+    // Stopped from outside: the input ended (a stop signal, a hang-up, a
+    // closed window, the end of a piped file) before the game did.
+    bool stopped = false;
 };
 
 // Keys the keyboard queue holds, as the PC's keyboard buffer did; further
@@ -55,6 +60,9 @@ public:
     // Takes one key (waiting if none is queued) and returns it as poll_key would.
     std::string wait_any_key();
     std::string poll_key();
+
+    // Called just before each wait for a key or a line.
+    void set_wait_listener(std::function<void()> listener) { wait_listener_ = std::move(listener); }
 
     // Sound.
     void play_tone(int frequency, int ticks);
@@ -97,6 +105,7 @@ private:
     int colour_ = 7;
     std::deque<KeyEvent> queue_;
     double tone_ends_at_ = 0;
+    std::function<void()> wait_listener_;
     // Seconds until the last tone ends (negative once it has), midnight or not.
     double tone_time_left() const;
 };

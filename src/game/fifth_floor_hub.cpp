@@ -1,6 +1,7 @@
 #include "game/fifth_floor_hub.hpp"
 
 #include "game/room.hpp"
+#include "game/save_load.hpp"
 #include "game/screens.hpp"
 #include "graphics/picture.hpp"
 
@@ -10,6 +11,7 @@ namespace {
 Outcome hub_pass(Game& game) {
     Console& console = game.console;
     game.state.floor = 5;
+    game.automatic_saving.at_corridor(game.state);
     console.print_line("                     Kalvenkuru  v. 1.1");
     console.set_color(3);
     console.print_line("                     ▀▀▀▀▀▀▀▀▀▀");
@@ -57,13 +59,34 @@ Location FifthFloorHub(Game& game) {
     return run_passes(game, [&] { return hub_pass(game); });
 }
 
-Location start_up(Game& game) {
+namespace {
+
+void open_with_picture(Game& game) {
     game.console.clear_screen();
     if (!game.random_fraction) game.random_fraction = clock_seeded_random(game.console.clock());
     show_picture(game.console, game.files, "vansu");
-    show_story(game);
+}
+
+Location begin_new_game(Game& game, std::string_view notice = {}) {
+    show_story(game, notice);
     show_help(game);
     return Location::FifthFloorHub;
+}
+
+}  // namespace
+
+Location start_up(Game& game) {
+    open_with_picture(game);
+    return begin_new_game(game);
+}
+
+Location continue_game(Game& game) {
+    open_with_picture(game);
+    if (const std::optional<GameState> kept = game.automatic_saving.kept_game(game.state)) {
+        game.state = *kept;
+        return *resume_at_floor(game);
+    }
+    return begin_new_game(game, "Jatkettavaa peliä ei ole tallessa, joten alkaa uusi peli.");
 }
 
 }  // namespace kalvenkuru

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "console/console.hpp"
+#include "game/automatic_saving.hpp"
 #include "game/location.hpp"
 #include "platform/automatic_save.hpp"
 #include "platform/files.hpp"
@@ -25,6 +27,7 @@ struct Game {
     std::function<double()> random_fraction;
     // Finds the code of a location; empty for a location the game does not have.
     std::function<LocationFunction(Location)> find_location;
+    AutomaticSaving automatic_saving{};
 
     // A whole number from 1 to n, each equally likely: the integer part of r * n + 1.
     int random_whole(int n);
@@ -51,6 +54,10 @@ struct GameStart {
 
 // The whole game on a device, from start-up until it ends: how it ended.
 ProgramEnd play_game(Device& device, Files& files, const GameStart& start);
+// The note of a program's end as the program tells it on standard error,
+// "kalvenkuru: " before each line; empty when there is none.
+std::string end_message(const ProgramEnd& end);
+
 inline ProgramEnd play_game(Device& device, Files& files, std::function<double()> random = {}) {
     return play_game(device, files, GameStart{std::move(random)});
 }

@@ -9,6 +9,7 @@ namespace kalvenkuru {
 // or quit send the game elsewhere.
 Outcome GameMenu(Game& game);
 void show_help(Game& game);
-void show_story(Game& game);
+// A notice, when there is one, stands on the screen's last line.
+void show_story(Game& game, std::string_view notice = {});
 
 }  // namespace kalvenkuru

@@ -30,6 +30,7 @@
 #include "platform/posix/file_update.hpp"
 #include "state/save_file.hpp"
 #include "support/headless_device.hpp"
+#include "support/in_a_child.hpp"
 #include "support/temp_dir.hpp"
 
 namespace kalvenkuru::testing {
@@ -145,23 +146,6 @@ TEST_F(PosixFilesTest, SaveOverAHardLinkedFileWritesBothNames) {
     EXPECT_EQ(loaded_mirror("varmuus"), 1);
     EXPECT_EQ(fs::hard_link_count("peli"), 2u);
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"peli", "varmuus"}));
-}
-
-// What another user sees: run as an ordinary user even when the tests run as root.
-template <typename Body>
-void as_ordinary_user(Body body) {
-    if (::geteuid() != 0) {
-        body();
-        return;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        ::_exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(PosixFilesTest, AWritableFileInAFolderThatIsNotIsSavedInPlace) {

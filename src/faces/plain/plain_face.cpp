@@ -3,10 +3,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <functional>
 
+#include "faces/game_start.hpp"
 #include "faces/plain/plain_device.hpp"
 #include "game/game.hpp"
+#include "platform/posix/posix_automatic_save.hpp"
 #include "platform/posix/posix_files.hpp"
 
 namespace kalvenkuru {
@@ -18,10 +19,10 @@ int run_plain_face(const FaceOptions& options) {
     };
     PlainDevice device(STDIN_FILENO, STDOUT_FILENO, settings);
     PosixFiles files(options.install_folder);
-    const ProgramEnd end =
-        play_game(device, files, options.seed ? seeded_random(*options.seed) : std::function<double()>{});
+    PosixAutomaticSave automatic_save(state_folder());
+    const ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
     device.finish();
-    if (!end.note.empty()) std::fprintf(stderr, "kalvenkuru: %s\n", end.note.c_str());
+    std::fputs(end_message(end).c_str(), stderr);
     return end.status;
 }
 

@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <functional>
 #include <memory>
 
+#include "faces/game_start.hpp"
 #include "faces/terminal/terminal_device.hpp"
 #include "game/game.hpp"
+#include "platform/posix/posix_automatic_save.hpp"
 #include "platform/posix/posix_files.hpp"
 
 namespace kalvenkuru {
@@ -40,9 +41,10 @@ int run_terminal_face(const FaceOptions& options) {
     terminal_in_use = &device;
     const std::terminate_handler previous = std::set_terminate(give_terminal_back_and_abort);
     PosixFiles files(options.install_folder);
+    PosixAutomaticSave automatic_save(state_folder());
     ProgramEnd end;
     try {
-        end = play_game(*device, files, options.seed ? seeded_random(*options.seed) : std::function<double()>{});
+        end = play_game(*device, files, game_start(options, &automatic_save));
     } catch (const std::bad_alloc&) {
         end = {70, "the game ran out of memory"};
     } catch (const std::exception& error) {
@@ -54,7 +56,7 @@ int run_terminal_face(const FaceOptions& options) {
     device.reset();  // gives the terminal back, with the last screen left readable
     std::set_terminate(previous);
     terminal_in_use = nullptr;
-    if (!end.note.empty()) std::fprintf(stderr, "kalvenkuru: %s\n", end.note.c_str());
+    std::fputs(end_message(end).c_str(), stderr);
     return stop_signal != 0 ? 128 + stop_signal : end.status;
 }
 

@@ -1,7 +1,6 @@
 #include "faces/web/web_face.hpp"
 
-#include <functional>
-
+#include "faces/game_start.hpp"
 #include "faces/web/page_bridge.hpp"
 #include "faces/web/web_device.hpp"
 #include "faces/web/web_files.hpp"
@@ -12,8 +11,7 @@ namespace kalvenkuru {
 int run_web_face(const FaceOptions& options) {
     WebDevice device;
     WebFiles files;
-    const ProgramEnd end =
-        play_game(device, files, options.seed ? seeded_random(*options.seed) : std::function<double()>{});
+    const ProgramEnd end = play_game(device, files, game_start(options, nullptr));
     page::ended(end.status, end.note.c_str());
     return end.status;
 }

@@ -1,11 +1,12 @@
 #include "faces/window/window_face.hpp"
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 
+#include "faces/game_start.hpp"
 #include "faces/window/window_device.hpp"
 #include "game/game.hpp"
+#include "platform/posix/posix_automatic_save.hpp"
 #include "platform/posix/posix_files.hpp"
 
 namespace kalvenkuru {
@@ -19,10 +20,10 @@ int run_window_face(const FaceOptions& options) {
         return 2;
     }
     PosixFiles files(options.install_folder);
-    const ProgramEnd end =
-        play_game(*device, files, options.seed ? seeded_random(*options.seed) : std::function<double()>{});
+    PosixAutomaticSave automatic_save(state_folder());
+    const ProgramEnd end = play_game(*device, files, game_start(options, &automatic_save));
     device.reset();
-    if (!end.note.empty()) std::fprintf(stderr, "kalvenkuru: %s\n", end.note.c_str());
+    std::fputs(end_message(end).c_str(), stderr);
     return end.status;
 }
 

@@ -10,6 +10,7 @@ Outcome hub_pass(Game& game) {
     Console& console = game.console;
     game.state.floor = 1;
     game.state.elevator_unlocked = 1;
+    game.automatic_saving.at_corridor(game.state);
     console.print_line("             Kalvenkuru");
     console.set_color(4);
     console.print_line("             ▀▀▀▀▀▀▀▀▀▀");

@@ -1,0 +1,74 @@
+#include "game/automatic_saving.hpp"
+
+#include "state/save_file.hpp"
+
+namespace kalvenkuru {
+
+bool is_corridor_floor(float floor) { return floor == 5 || floor == 1 || floor == 3; }
+
+std::string AutomaticSaving::failure(const char* what, FileError error) const {
+    return std::string("the automatic save ") + what + " (" + store_->place() +
+           "): " + std::string(file_error_words(error));
+}
+
+void AutomaticSaving::keep(const GameState& state) {
+    if (store_ == nullptr || game_over_) return;
+    std::vector<BytesAt> values = save_values(state);
+    if (written_ == values) return;
+    if (const auto error = store_->write(SAVE_FILE_MINIMUM, values)) {
+        written_.reset();  // a half-known store is written again next time
+        keep_failure_ = failure("could not be written, so --continue takes up an older game or none", *error);
+        return;
+    }
+    written_ = std::move(values);
+    keep_failure_.clear();
+}
+
+void AutomaticSaving::at_corridor(const GameState& state) { keep(state); }
+
+void AutomaticSaving::stopped(const GameState& state) {
+    if (is_corridor_floor(state.floor)) keep(state);
+}
+
+void AutomaticSaving::before_wait(const GameState& state) {
+    if (store_ == nullptr) return;
+    if (!game_over_ && is_corridor_floor(state.floor)) {
+        store_->stands_at(SAVE_FILE_MINIMUM, save_values(state));
+        told_a_game_ = true;
+    } else if (told_a_game_) {
+        store_->stands_at(0, {});
+        told_a_game_ = false;
+    }
+}
+
+void AutomaticSaving::won() {
+    if (store_ == nullptr || game_over_) return;
+    game_over_ = true;
+    if (told_a_game_) store_->stands_at(0, {});
+    told_a_game_ = false;
+    written_.reset();
+    if (const auto error = store_->remove())
+        keep_failure_ = failure("of the won game could not be removed, so --continue takes it up again", *error);
+    else
+        keep_failure_.clear();
+}
+
+std::optional<GameState> AutomaticSaving::kept_game(const GameState& state) {
+    if (store_ == nullptr) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (const auto error = store_->read(bytes)) {
+        if (*error != FileError::NotFound) read_failure_ = failure("could not be read, so a new game began", *error);
+        return std::nullopt;
+    }
+    GameState kept = state;
+    load_values(bytes, kept);
+    if (!is_corridor_floor(kept.floor)) return std::nullopt;
+    return kept;
+}
+
+std::string AutomaticSaving::note() const {
+    if (read_failure_.empty() || keep_failure_.empty()) return read_failure_ + keep_failure_;
+    return read_failure_ + "\n" + keep_failure_;
+}
+
+}  // namespace kalvenkuru

@@ -1,0 +1,75 @@
+#include "platform/posix/posix_automatic_save.hpp"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/posix/file_update.hpp"
+#include "platform/posix/posix_files.hpp"
+
+namespace kalvenkuru {
+namespace {
+
+constexpr const char* FILE_NAME = "automatic-save";
+// The save is 4,100 bytes; a file in its place far longer is not one.
+constexpr std::size_t READ_LIMIT = 1 << 16;
+
+bool is_absolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+// Makes each missing folder of the path, readable by the user alone, as
+// state folders are; folders already there keep their permissions.
+std::optional<FileError> make_folders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return file_error_of(errno);
+        if (slash == std::string::npos) return std::nullopt;
+    }
+}
+
+}  // namespace
+
+PosixAutomaticSave::PosixAutomaticSave(std::string folder) : folder_(std::move(folder)) {}
+
+std::string PosixAutomaticSave::place() const {
+    return folder_.empty() ? "no state folder: neither XDG_STATE_HOME nor HOME is set" : folder_ + "/" + FILE_NAME;
+}
+
+std::optional<FileError> PosixAutomaticSave::read(std::vector<std::uint8_t>& bytes) {
+    if (folder_.empty()) return FileError::NotFound;
+    PosixFiles files{""};
+    const std::optional<FileError> error = files.read(place(), READ_LIMIT, bytes);
+    if (error == FileError::PathNotFound) return FileError::NotFound;  // no folder yet: nothing saved
+    return error;
+}
+
+std::optional<FileError> PosixAutomaticSave::write(std::size_t length, std::span<const BytesAt> writes) {
+    if (folder_.empty()) return FileError::PathNotFound;
+    if (const auto error = make_folders(folder_)) return error;
+    return update_file(place(), length, writes);
+}
+
+std::optional<FileError> PosixAutomaticSave::remove() {
+    if (folder_.empty()) return std::nullopt;
+    if (::unlink(place().c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) return file_error_of(errno);
+    return std::nullopt;
+}
+
+std::string state_folder_from(const char* xdg_state_home, const char* home) {
+    if (is_absolute(xdg_state_home)) return std::string(xdg_state_home) + "/kalvenkuru";
+    if (is_absolute(home)) return std::string(home) + "/.local/state/kalvenkuru";
+    return {};
+}
+
+std::string state_folder() {
+    const char* home = std::getenv("HOME");
+    if (!is_absolute(home)) {
+        if (const passwd* user = ::getpwuid(::getuid())) home = user->pw_dir;
+    }
+    return state_folder_from(std::getenv("XDG_STATE_HOME"), home);
+}
+
+}  // namespace kalvenkuru

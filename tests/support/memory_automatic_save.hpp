@@ -1,0 +1,57 @@
+// The automatic save kept in memory, for tests: what it holds, what it was
+// told at each wait, and a failure it can be made to give.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/automatic_save.hpp"
+
+namespace kalvenkuru::testing {
+
+class MemoryAutomaticSave : public AutomaticSave {
+public:
+    std::optional<std::vector<std::uint8_t>> bytes;  // none: there is no save
+    std::optional<FileError> failure;                // every operation fails so
+    int writes = 0;
+    bool follows = false;
+    std::optional<std::vector<std::uint8_t>> standing;  // the last stands_at, while it told a game
+
+    std::optional<FileError> read(std::vector<std::uint8_t>& into) override {
+        if (failure) return failure;
+        if (!bytes) return FileError::NotFound;
+        into = *bytes;
+        return std::nullopt;
+    }
+    std::optional<FileError> write(std::size_t length, std::span<const BytesAt> values) override {
+        if (failure) return failure;
+        ++writes;
+        bytes = file_of(length, values);
+        return std::nullopt;
+    }
+    std::optional<FileError> remove() override {
+        if (failure) return failure;
+        bytes.reset();
+        return std::nullopt;
+    }
+    std::string place() const override { return "memory"; }
+    void stands_at(std::size_t length, std::span<const BytesAt> values) override {
+        if (values.empty())
+            standing.reset();
+        else
+            standing = file_of(length, values);
+    }
+    bool follows_every_wait() const override { return follows; }
+
+    static std::vector<std::uint8_t> file_of(std::size_t length, std::span<const BytesAt> values) {
+        std::vector<std::uint8_t> file(length, 0);
+        for (const BytesAt& value : values) {
+            if (file.size() < value.offset + 4) file.resize(value.offset + 4, 0);
+            std::copy(value.bytes.begin(), value.bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(value.offset));
+        }
+        return file;
+    }
+};
+
+}  // namespace kalvenkuru::testing
