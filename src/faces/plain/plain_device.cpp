@@ -3,8 +3,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <ctime>
 
 #include "faces/plain/key_notation.hpp"
@@ -19,7 +21,32 @@ constexpr std::size_t LONGEST_LINE = 4096;
 }  // namespace
 
 PlainDevice::PlainDevice(int input, int output, PlainSettings settings)
-    : input_(input), output_(output), settings_(settings) {}
+    : input_(input), output_(output), settings_(settings) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &pipe_action_);
+}
+
+PlainDevice::~PlainDevice() { sigaction(SIGPIPE, &pipe_action_, nullptr); }
+
+bool PlainDevice::stopped() const { return signals_.stop_signal() != 0; }
+
+// Waits until the input has something to read (or has ended) or a stop
+// signal comes; false on the stop.
+bool PlainDevice::wait_for_input() {
+    for (;;) {
+        if (stopped()) return false;
+        std::array<pollfd, 2> fds{{{input_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}}};
+        if (::poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) continue;  // a signal came: looked at above
+            return true;                   // the read tells what is wrong
+        }
+        if (fds[1].revents != 0) signals_.drain();
+        if (stopped()) return false;
+        if (fds[0].revents != 0) return true;
+    }
+}
 
 void PlainDevice::write(const std::string& text) {
     std::size_t done = 0;
@@ -37,9 +64,10 @@ void PlainDevice::finish() { write(page_.take_output_for(Wait::Key, false)); }
 
 std::optional<std::string> PlainDevice::read_line() {
     while (complete_.empty() && !input_ended_) {
+        if (!wait_for_input()) return std::nullopt;  // no time is spent waiting
         char chunk[4096];
-        const ssize_t got = ::read(input_, chunk, sizeof chunk);  // blocks: no time is spent waiting
-        if (got < 0 && errno == EINTR) continue;
+        const ssize_t got = ::read(input_, chunk, sizeof chunk);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (got <= 0) {
             input_ended_ = true;
             break;
@@ -54,6 +82,7 @@ std::optional<std::string> PlainDevice::read_line() {
             }
         }
     }
+    if (stopped()) return std::nullopt;
     if (complete_.empty()) {
         // The last line may lack its line end.
         if (partial_.empty()) return std::nullopt;
@@ -74,6 +103,8 @@ bool PlainDevice::line_typed_ahead() {
 }
 
 KeyEvent PlainDevice::next_event() {
+    // What was typed ahead is not played after a stop.
+    if (stopped()) return KeyEvent::input_ended();
     const Wait wait = wait_;
     const bool typed_ahead = !pending_.empty() || held_;
     // At a terminal the prompt is left open for the answer typed after it,
@@ -113,8 +144,12 @@ KeyEvent PlainDevice::next_event() {
 
 // Lines are read only when the game waits, so that each is taken the way the
 // wait needs it (an answer, keys or the end of a pause): nothing arrives
-// while the game is busy.
-bool PlainDevice::poll_event(KeyEvent&) { return false; }
+// while the game is busy but a stop.
+bool PlainDevice::poll_event(KeyEvent& event) {
+    if (!stopped()) return false;
+    event = KeyEvent::input_ended();
+    return true;
+}
 
 void PlainDevice::tone(int, int) {
     if (settings_.bell) write("\a");
@@ -122,12 +157,19 @@ void PlainDevice::tone(int, int) {
 
 double PlainDevice::clock() { return time_of_day(); }
 
+// A stop signal ends the sleep at once; what is typed meanwhile waits for the
+// game's next question.
 void PlainDevice::sleep(double seconds) {
     if (!(seconds > 0)) return;
-    timespec wait{};
-    wait.tv_sec = static_cast<time_t>(seconds);
-    wait.tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
-    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    const double until = monotonic_seconds() + seconds;
+    while (!stopped()) {
+        const double left = until - monotonic_seconds();
+        if (!(left > 0)) return;
+        timespec wait{};
+        wait.tv_sec = static_cast<time_t>(left);
+        wait.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
+        pollfd signal_ready{signals_.fd(), POLLIN, 0};
+        if (::ppoll(&signal_ready, 1, &wait, nullptr) > 0) signals_.drain();
     }
 }
 

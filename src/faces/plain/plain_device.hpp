@@ -1,7 +1,10 @@
 // The PC stand-in for a plain-text face: the game's text goes out as lines,
 // the player's answers come in as lines. For pipes, scripts and screen readers.
+// A stop signal (Ctrl-C, SIGTERM, a hang-up, SIGQUIT) is the end of input at
+// once, at a prompt or in a pause of the game's own.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -9,6 +12,7 @@
 
 #include "faces/plain/plain_page.hpp"
 #include "platform/device.hpp"
+#include "platform/posix/signal_pipe.hpp"
 
 namespace kalvenkuru {
 
@@ -23,8 +27,12 @@ struct PlainSettings {
 class PlainDevice : public Device {
 public:
     // Reads lines from `input` and writes text to `output` (file descriptors,
-    // not owned).
+    // not owned). Takes the stop signals while it lives, and SIGPIPE is
+    // ignored: a reader gone away is a failed write, not the game's death.
     PlainDevice(int input, int output, PlainSettings settings);
+    ~PlainDevice() override;
+    PlainDevice(const PlainDevice&) = delete;
+    PlainDevice& operator=(const PlainDevice&) = delete;
 
     void present(const TextScreen& screen) override;
     KeyEvent next_event() override;
@@ -47,10 +55,15 @@ public:
     // ends without waiting.
     void finish();
 
+    // The stop signal that ended the input, or 0.
+    int stop_signal() const { return signals_.stop_signal(); }
+
 private:
     // One line of input without its line end; nothing at the end of input.
     std::optional<std::string> read_line();
     bool line_typed_ahead();
+    bool stopped() const;
+    bool wait_for_input();
     void write(const std::string& text);
 
     int input_;
@@ -63,6 +76,8 @@ private:
     bool input_ended_ = false;
     std::deque<KeyEvent> pending_;     // keys of a line, handed out one per wait
     std::optional<std::string> held_;  // a line typed at a pause, for the next wait
+    SignalPipe signals_;
+    struct sigaction pipe_action_ {};  // SIGPIPE's handling before the device
 };
 
 }  // namespace kalvenkuru

@@ -22,7 +22,6 @@
 #include "faces/terminal/curses.hpp"
 #include "faces/terminal/picture_view.hpp"
 #include "faces/terminal/screen_transcript.hpp"
-#include "faces/terminal/signal_pipe.hpp"
 #include "faces/terminal/size_notice.hpp"
 #include "faces/terminal/terminal_colours.hpp"
 #include "faces/terminal/terminal_keys.hpp"
@@ -31,6 +30,7 @@
 #include "faces/terminal/viewport.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/code_page.hpp"
+#include "platform/posix/signal_pipe.hpp"
 #include "platform/posix/time_of_day.hpp"
 
 namespace kalvenkuru {
@@ -51,12 +51,6 @@ constexpr std::size_t HELD_KEYS = 64;
 // Colour pair n + 1 draws PC colour n on black.
 short pair_of(int pc_colour) { return static_cast<short>((pc_colour & 15) + 1); }
 constexpr short BLANK_PAIR = 1;
-
-double monotonic_now() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 bool has_capability(const char* name) {
     const char* value = tigetstr(name);
@@ -365,7 +359,7 @@ void TerminalDevice::Impl::choose_picture_form(std::optional<PictureForm> forced
         decoder.feed(received, keys);
         for (const KeyEvent& key : keys)
             if (decoded.size() < HELD_KEYS) decoded.push_back(key);
-        last_byte_at = monotonic_now();
+        last_byte_at = monotonic_seconds();
     }
     const int terminfo_colours = colours ? COLORS : -1;
     const bool terminfo_direct = tigetflag("RGB") == 1 || terminfo_colours >= (1 << 24);
@@ -439,13 +433,13 @@ bool TerminalDevice::Impl::read_input() {
     // keeps fewer still, so a paste costs no memory and no time.
     for (const KeyEvent& key : keys)
         if (decoded.size() < HELD_KEYS) decoded.push_back(key);
-    last_byte_at = monotonic_now();
+    last_byte_at = monotonic_seconds();
     return true;
 }
 
 double TerminalDevice::Impl::escape_delay_left() const {
     if (!decoder.pending()) return -1;
-    return std::max(0.0, last_byte_at + ESCAPE_DELAY_MS / 1000.0 - monotonic_now());
+    return std::max(0.0, last_byte_at + ESCAPE_DELAY_MS / 1000.0 - monotonic_seconds());
 }
 
 bool TerminalDevice::Impl::read_key(KeyEvent& event) {
@@ -524,9 +518,9 @@ double TerminalDevice::clock() { return time_of_day(); }
 // Keys typed meanwhile are read and kept, and a stop or the end of input
 // (a closed terminal, even with SIGHUP ignored) ends the sleep at once.
 void TerminalDevice::sleep(double seconds) {
-    const double until = monotonic_now() + seconds;
+    const double until = monotonic_seconds() + seconds;
     while (impl_->signals.stop_signal() == 0 && !impl_->input_ended) {
-        const double left = until - monotonic_now();
+        const double left = until - monotonic_seconds();
         if (!(left > 0)) return;
         timespec wait{};
         wait.tv_sec = static_cast<time_t>(left);

@@ -1,4 +1,4 @@
-#include "faces/terminal/signal_pipe.hpp"
+#include "platform/posix/signal_pipe.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,7 +32,11 @@ void on_signal(int number) {
 }  // namespace
 
 SignalPipe::SignalPipe() {
-    if (pipe2(pipe_fds, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe for signals");
+    if (pipe_fds[0] != -1) throw std::logic_error("the signals are already taken by another SignalPipe");
+    if (pipe2(pipe_fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+        pipe_fds[0] = pipe_fds[1] = -1;
+        throw std::runtime_error("cannot create a pipe for signals");
+    }
     stop_signal_seen = 0;
     for (std::size_t i = 0; i < SIGNALS.size(); ++i) {
         struct sigaction action {};

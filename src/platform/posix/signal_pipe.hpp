@@ -1,8 +1,9 @@
 // Signals as something a blocking wait can see: the handlers only note the
-// signal and write a byte into a pipe that the terminal device polls beside
-// its input. SIGINT, SIGTERM, SIGHUP and SIGQUIT (Ctrl-\) ask the game to
-// stop; SIGWINCH (the window changed size) and SIGCONT (the game was resumed
-// after Ctrl-Z) ask for the screen to be drawn anew.
+// signal and write a byte into a pipe that a device polls beside its input.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT (Ctrl-\) ask the game to stop, which
+// every face turns into the end of input; SIGWINCH (the window changed size)
+// and SIGCONT (the game was resumed after Ctrl-Z) ask a terminal for the
+// screen to be drawn anew.
 #pragma once
 
 namespace kalvenkuru {
@@ -10,7 +11,8 @@ namespace kalvenkuru {
 class SignalPipe {
 public:
     // Installs the handlers; a stop signal the process was started ignoring
-    // (as under nohup) stays ignored. One instance at a time.
+    // (as under nohup) stays ignored. One instance at a time: a second while
+    // the first lives throws std::logic_error.
     SignalPipe();
     // Puts the previous handlers back.
     ~SignalPipe();
