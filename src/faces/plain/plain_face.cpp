@@ -23,7 +23,7 @@ int run_plain_face(const FaceOptions& options) {
     const ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
     device.finish();
     std::fputs(end_message(end).c_str(), stderr);
-    return end.status;
+    return device.stop_signal() != 0 ? 128 + device.stop_signal() : end.status;
 }
 
 }  // namespace kalvenkuru
