@@ -36,12 +36,17 @@ EM_ASYNC_JS(int, kk_file_exists, (const char* name), {
 });
 EM_ASYNC_JS(int, kk_file_update, (const char* name, double minimum, const std::uint8_t* writes, int count), {
     // Everything is copied out of the module's memory before the first wait.
-    const list = [];
-    for (let i = 0; i < count; ++i) {
-        const at = writes + 8 * i;
-        list.push({offset: HEAPU32[at >> 2], bytes: HEAPU8.slice(at + 4, at + 8)});
-    }
-    return await Module.page.files.update(UTF8ToString(name), minimum, list);
+    const packed = HEAPU8.slice(writes, writes + 8 * count);
+    return await Module.page.files.update(UTF8ToString(name), minimum, packed);
+});
+EM_JS(int, kk_automatic_read, (), { return Module.page.automaticSave.read(); });
+EM_JS(void, kk_automatic_take_read, (std::uint8_t* into), { HEAPU8.set(Module.page.automaticSave.takeRead(), into); });
+EM_JS(int, kk_automatic_write, (double length, const std::uint8_t* writes, int count), {
+    return Module.page.automaticSave.write(length, HEAPU8.slice(writes, writes + 8 * count));
+});
+EM_JS(int, kk_automatic_remove, (), { return Module.page.automaticSave.remove(); });
+EM_JS(void, kk_automatic_stands_at, (double length, const std::uint8_t* writes, int count), {
+    Module.page.automaticSave.standsAt(length, HEAPU8.slice(writes, writes + 8 * count));
 });
 // clang-format on
 
@@ -65,8 +70,33 @@ void ended(int status, const char* note) { kk_ended(status, note); }
 int file_read(const char* name, double limit) { return kk_file_read(name, limit); }
 void take_read(std::uint8_t* into) { kk_take_read(into); }
 bool file_exists(const char* name) { return kk_file_exists(name) != 0; }
-int file_update(const char* name, double minimum_length, const std::uint8_t* writes, int count) {
-    return kk_file_update(name, minimum_length, writes, count);
+int file_update(const char* name, double minimum_length, const std::vector<std::uint8_t>& writes) {
+    return kk_file_update(name, minimum_length, writes.data(), static_cast<int>(writes.size() / 8));
+}
+int automatic_read() { return kk_automatic_read(); }
+void automatic_take_read(std::uint8_t* into) { kk_automatic_take_read(into); }
+int automatic_write(double length, const std::vector<std::uint8_t>& writes) {
+    return kk_automatic_write(length, writes.data(), static_cast<int>(writes.size() / 8));
+}
+int automatic_remove() { return kk_automatic_remove(); }
+void automatic_stands_at(double length, const std::vector<std::uint8_t>& writes) {
+    kk_automatic_stands_at(length, writes.data(), static_cast<int>(writes.size() / 8));
+}
+
+std::optional<FileError> error_of(int result) {
+    if (result != 0) return static_cast<FileError>(result - 1);
+    return std::nullopt;
+}
+
+std::vector<std::uint8_t> packed(std::span<const BytesAt> writes) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(writes.size() * 8);
+    for (const BytesAt& write : writes) {
+        const auto offset = static_cast<std::uint32_t>(write.offset);
+        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(offset >> shift));
+        bytes.insert(bytes.end(), write.bytes.begin(), write.bytes.end());
+    }
+    return bytes;
 }
 
 }  // namespace kalvenkuru::page

@@ -5,6 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/files.hpp"
 
 namespace kalvenkuru::page {
 
@@ -45,8 +50,20 @@ void ended(int status, const char* note);
 int file_read(const char* name, double limit);
 void take_read(std::uint8_t* into);
 bool file_exists(const char* name);
-// Each write is 4 bytes of offset (little-endian) and 4 bytes of data.
-// Returns 0, or 1 + error.
-int file_update(const char* name, double minimum_length, const std::uint8_t* writes, int count);
+// Writes as the page takes them: each is 4 bytes of offset (little-endian)
+// and 4 bytes of data.
+std::vector<std::uint8_t> packed(std::span<const BytesAt> writes);
+// 0, or 1 + error, as updates return it.
+std::optional<FileError> error_of(int result);
+int file_update(const char* name, double minimum_length, const std::vector<std::uint8_t>& writes);
+
+// The automatic save, in the page's own storage apart from the saves; the
+// same codes as the files'. stands_at's game is kept by the page for when it
+// closes; no writes: there is no game to keep.
+int automatic_read();
+void automatic_take_read(std::uint8_t* into);
+int automatic_write(double length, const std::vector<std::uint8_t>& writes);
+int automatic_remove();
+void automatic_stands_at(double length, const std::vector<std::uint8_t>& writes);
 
 }  // namespace kalvenkuru::page

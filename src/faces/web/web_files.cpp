@@ -16,17 +16,7 @@ bool WebFiles::is_file(const std::string& name) { return page::file_exists(name.
 
 std::optional<FileError> WebFiles::update(const std::string& name, std::size_t minimum_length,
                                           std::span<const BytesAt> writes) {
-    std::vector<std::uint8_t> packed;
-    packed.reserve(writes.size() * 8);
-    for (const BytesAt& write : writes) {
-        const auto offset = static_cast<std::uint32_t>(write.offset);
-        for (int shift = 0; shift < 32; shift += 8) packed.push_back(static_cast<std::uint8_t>(offset >> shift));
-        packed.insert(packed.end(), write.bytes.begin(), write.bytes.end());
-    }
-    const int result = page::file_update(name.c_str(), static_cast<double>(minimum_length), packed.data(),
-                                         static_cast<int>(writes.size()));
-    if (result != 0) return static_cast<FileError>(result - 1);
-    return std::nullopt;
+    return page::error_of(page::file_update(name.c_str(), static_cast<double>(minimum_length), page::packed(writes)));
 }
 
 std::vector<std::string> WebFiles::data_folders() { return {"data"}; }

@@ -10,6 +10,17 @@ const DATABASE = 'kalvenkuru';
 const STORE = 'files';
 const DATA_FOLDER = 'data/';
 
+// The writes as the module packs them: 4 bytes of offset (little-endian),
+// then 4 bytes of data, each.
+export function writesOf(packed) {
+  const view = new DataView(packed.buffer, packed.byteOffset, packed.byteLength);
+  const writes = [];
+  for (let at = 0; at + 8 <= packed.length; at += 8) {
+    writes.push({offset: view.getUint32(at, true), bytes: packed.subarray(at + 4, at + 8)});
+  }
+  return writes;
+}
+
 function request(operation) {
   return new Promise((resolve, reject) => {
     operation.onsuccess = () => resolve(operation.result);
@@ -131,7 +142,8 @@ export class GameFiles {
   async exists(name) { return typeof (await this.file(name)) !== 'number'; }
 
   // 0, or 1 + error.
-  async update(name, minimum, writes) {
+  async update(name, minimum, packed) {
+    const writes = writesOf(packed);
     if (name.startsWith(DATA_FOLDER)) return 1 + FileError.AccessDenied;
     if (name === '') return 1 + FileError.BadName;
     if (name.includes('/') || name.includes('\\')) return 1 + FileError.PathNotFound;

@@ -1,9 +1,17 @@
-// The web page's entry: starts the game's module on the page. A seed in the
-// address (?seed=N) gives a game that can be replayed.
+// The web page's entry: starts the game's module on the page, continuing the
+// game the browser kept if the player wants it. A seed in the address
+// (?seed=N) gives a game that can be replayed.
 import createKalvenkuru from './kalvenkuru.js';
 import {startPage} from './page.js';
+import {askToContinue, askedBefore} from './start_choice.js';
 
-const {page, fail} = startPage();
+const {page, fail, automaticSave, giveFocusBack} = startPage();
 const seed = new URLSearchParams(window.location.search).get('seed');
-createKalvenkuru({page, arguments: seed !== null && /^\d+$/.test(seed) ? [seed] : []})
-    .catch((error) => fail(`Peliä ei voitu käynnistää: ${error}`));
+const options = seed !== null && /^\d+$/.test(seed) ? [seed] : [];
+const kept = automaticSave.offered();
+const asked = askedBefore();
+if (kept !== null && (asked ?? await askToContinue(document.getElementById('continue'), kept.savedAt))) {
+  options.unshift('--continue');
+}
+giveFocusBack();
+createKalvenkuru({page, arguments: options}).catch((error) => fail(`Peliä ei voitu käynnistää: ${error}`));

@@ -1,5 +1,5 @@
 // The page around the game's module: the screen, the keyboard, the speaker,
-// the clock, the files and the save list, given to the module as its `page`.
+// the clock, the files, the automatic save and the save list, given to the module as its `page`.
 // The page's state (the screen's cells and colours, the tones, how the game
 // ended) is told in `state`, which the page also puts in window.kalvenkuru
 // for its own tests and figures.
@@ -7,7 +7,9 @@ import {Keys, keyOf} from './keys.js';
 import {Reader} from './reader.js';
 import {SavePanel} from './saves.js';
 import {Screen} from './screen.js';
+import {startAgain} from './start_choice.js';
 import {Tones} from './tones.js';
+import {AutomaticStore} from './autosave.js';
 import {GameFiles, SaveStore} from './files.js';
 
 const PICTURE = 4;  // the text event that tells a picture in words
@@ -25,6 +27,7 @@ export function startPage() {
   const saves = new SavePanel(store, {list: element('saves-list'), empty: element('saves-empty'),
                                       message: element('saves-message'), upload: element('upload')}, giveFocusBack);
   const files = new GameFiles(store, () => saves.refresh());
+  const automaticSave = new AutomaticStore();
 
   const state = {
     started,
@@ -53,7 +56,8 @@ export function startPage() {
   }
 
   function isControl(target) {
-    return target instanceof HTMLElement && target !== frame && target.closest('button, input, select, textarea, a, label');
+    return target instanceof HTMLElement && target !== frame &&
+           target.closest('button, input, select, textarea, a, label, dialog');
   }
 
   function toggleFullscreen() {
@@ -87,8 +91,18 @@ export function startPage() {
     reader.switchOn(event.target.checked);
     giveFocusBack();
   });
-  element('restart').addEventListener('click', () => window.location.reload());
+  element('restart').addEventListener('click', () => startAgain(false));
+  element('ended-continue').addEventListener('click', () => startAgain(true));
   document.addEventListener('fullscreenchange', () => screen.fit());
+  // A closed tab, or one out of sight that the browser may end unasked,
+  // keeps the game as it stood.
+  const keepGame = () => {
+    if (state.ended === null) automaticSave.keepStanding();
+  };
+  window.addEventListener('pagehide', keepGame);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') keepGame();
+  });
 
   const page = {
     showText(on, off, characters, colours, row, column) {
@@ -130,9 +144,13 @@ export function startPage() {
       state.ended = {status, note};
       element('ended-text').textContent = note ? `Peli päättyi: ${note}` : 'Peli päättyi.';
       element('ended').hidden = false;
-      element('restart').focus();
+      // A game lost (or left) can go on from its last corridor; a won one is over.
+      const continuable = automaticSave.offered() !== null;
+      element('ended-continue').hidden = !continuable;
+      element(continuable ? 'ended-continue' : 'restart').focus();
     },
     files,
+    automaticSave,
   };
 
   giveFocusBack();
@@ -142,5 +160,5 @@ export function startPage() {
     element('ended-text').textContent = message;
     element('ended').hidden = false;
   };
-  return {page, state, keys, fail};
+  return {page, state, keys, fail, automaticSave, giveFocusBack};
 }

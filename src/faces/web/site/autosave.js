@@ -1,0 +1,125 @@
+// The automatic save in the browser: one game kept in the page's
+// localStorage, apart from the player's saves in IndexedDB, so it never shows
+// in the save list. localStorage is written at once, which is what closing a
+// tab needs: the page keeps the game as it stood at its last wait and writes
+// it while the page is being hidden or closed, when a slower write might
+// never finish.
+import {FileError, writesOf} from './files.js';
+
+const KEY = 'kalvenkuru.automatic-save';
+
+// The bytes of a save file `length` long: zeros, and the writes (packed as
+// the module packs them) over them.
+export function fileBytes(length, packed) {
+  const writes = writesOf(packed);
+  for (const write of writes) length = Math.max(length, write.offset + write.bytes.length);
+  const bytes = new Uint8Array(length);
+  for (const write of writes) bytes.set(write.bytes, write.offset);
+  return bytes;
+}
+
+function errorOf(error) {
+  if (error && error.name === 'QuotaExceededError') return FileError.DiskFull;
+  if (error && error.name === 'SecurityError') return FileError.AccessDenied;  // storage switched off
+  return FileError.DeviceError;
+}
+
+function toBase64(bytes) {
+  let text = '';
+  for (const byte of bytes) text += String.fromCharCode(byte);
+  return btoa(text);
+}
+
+function fromBase64(text) {
+  const decoded = atob(text);
+  const bytes = new Uint8Array(decoded.length);
+  for (let i = 0; i < decoded.length; ++i) bytes[i] = decoded.charCodeAt(i);
+  return bytes;
+}
+
+export class AutomaticStore {
+  // `storage` gives the Storage to use; reading window.localStorage itself
+  // throws where the browser keeps no storage for the page.
+  constructor(storage = () => window.localStorage, now = () => Date.now()) {
+    this.storage = storage;
+    this.now = now;
+    this.standing = null;  // the game's bytes at its last wait, or null
+    this.lastRead = new Uint8Array(0);
+  }
+
+  // The kept game, {bytes, savedAt} (savedAt: milliseconds since 1970, or
+  // null), null when there is none; throws when it cannot be read.
+  kept() {
+    const text = this.storage().getItem(KEY);
+    if (text === null) return null;
+    const {bytes, savedAt} = JSON.parse(text);
+    if (typeof bytes !== 'string') throw new Error('no bytes in the automatic save');
+    return {bytes: fromBase64(bytes), savedAt: typeof savedAt === 'number' ? savedAt : null};
+  }
+
+  // The kept game to offer the player, or null; storage that cannot be read
+  // has none.
+  offered() {
+    try {
+      return this.kept();
+    } catch {
+      return null;
+    }
+  }
+
+  store(bytes) { this.storage().setItem(KEY, JSON.stringify({bytes: toBase64(bytes), savedAt: this.now()})); }
+
+  // What the module's WebAutomaticSave asks for: read gives the length (or
+  // -1 - error) and the bytes wait in takeRead; write and remove give 0 or
+  // 1 + error.
+  read() {
+    try {
+      const kept = this.kept();
+      if (kept === null) return -1 - FileError.NotFound;
+      this.lastRead = kept.bytes;
+      return kept.bytes.length;
+    } catch (error) {
+      return -1 - errorOf(error);  // a value not of this page's making is a device error too
+    }
+  }
+
+  takeRead() {
+    const bytes = this.lastRead;
+    this.lastRead = new Uint8Array(0);
+    return bytes;
+  }
+
+  write(length, packed) {
+    try {
+      this.store(fileBytes(length, packed));
+      return 0;
+    } catch (error) {
+      return 1 + errorOf(error);
+    }
+  }
+
+  remove() {
+    this.standing = null;
+    try {
+      this.storage().removeItem(KEY);
+      return 0;
+    } catch (error) {
+      return 1 + errorOf(error);
+    }
+  }
+
+  // The game as it stands; no writes: there is no game to come back to.
+  standsAt(length, packed) { this.standing = packed.length > 0 ? fileBytes(length, packed) : null; }
+
+  // The page is going away (or out of sight, which may be the last the page
+  // hears): the game as it stood is kept. Nothing can be told of a failure
+  // now; the game's own next write tells it.
+  keepStanding() {
+    if (this.standing === null) return;
+    try {
+      this.store(this.standing);
+    } catch {
+      // The game's last corridor stays as it was.
+    }
+  }
+}

@@ -1,0 +1,27 @@
+#include "faces/web/web_automatic_save.hpp"
+
+#include "faces/web/page_bridge.hpp"
+
+namespace kalvenkuru {
+
+std::optional<FileError> WebAutomaticSave::read(std::vector<std::uint8_t>& bytes) {
+    const int length = page::automatic_read();
+    if (length < 0) return static_cast<FileError>(-1 - length);
+    bytes.resize(static_cast<std::size_t>(length));
+    page::automatic_take_read(bytes.data());
+    return std::nullopt;
+}
+
+std::optional<FileError> WebAutomaticSave::write(std::size_t length, std::span<const BytesAt> writes) {
+    return page::error_of(page::automatic_write(static_cast<double>(length), page::packed(writes)));
+}
+
+std::optional<FileError> WebAutomaticSave::remove() { return page::error_of(page::automatic_remove()); }
+
+std::string WebAutomaticSave::place() const { return "the browser's storage for this page"; }
+
+void WebAutomaticSave::stands_at(std::size_t length, std::span<const BytesAt> writes) {
+    page::automatic_stands_at(static_cast<double>(length), page::packed(writes));
+}
+
+}  // namespace kalvenkuru

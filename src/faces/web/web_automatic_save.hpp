@@ -1,0 +1,22 @@
+// The automatic save in the browser: kept by the page in the browser's own
+// storage, apart from the saves the player names (which it never touches and
+// which never list it). A tab can close without the game hearing of it, so
+// the page is told the game as it stands at every wait and keeps that when
+// the page goes.
+#pragma once
+
+#include "platform/automatic_save.hpp"
+
+namespace kalvenkuru {
+
+class WebAutomaticSave : public AutomaticSave {
+public:
+    std::optional<FileError> read(std::vector<std::uint8_t>& bytes) override;
+    std::optional<FileError> write(std::size_t length, std::span<const BytesAt> writes) override;
+    std::optional<FileError> remove() override;
+    std::string place() const override;
+    void stands_at(std::size_t length, std::span<const BytesAt> writes) override;
+    bool follows_every_wait() const override { return true; }
+};
+
+}  // namespace kalvenkuru

@@ -1,0 +1,104 @@
+// The page's automatic save without a browser: a Storage that works, one
+// that is full, one the browser keeps switched off, and one holding what
+// this page never wrote.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {AutomaticStore} from '../../../src/faces/web/site/autosave.js';
+import {FileError} from '../../../src/faces/web/site/files.js';
+
+const KEY = 'kalvenkuru.automatic-save';
+const SAVED_AT = Date.UTC(2026, 2, 12, 14, 5);
+
+class MemoryStorage {
+  constructor() { this.items = new Map(); }
+  getItem(key) { return this.items.has(key) ? this.items.get(key) : null; }
+  setItem(key, value) { this.items.set(key, String(value)); }
+  removeItem(key) { this.items.delete(key); }
+}
+
+class FullStorage extends MemoryStorage {
+  setItem() { throw new DOMException('the quota is used up', 'QuotaExceededError'); }
+}
+
+const switchedOff = () => { throw new DOMException('storage is switched off', 'SecurityError'); };
+
+// Writes as the module packs them: offset (little-endian), 4 bytes.
+function packed(writes) {
+  const bytes = new Uint8Array(8 * writes.length);
+  const view = new DataView(bytes.buffer);
+  writes.forEach(([offset, data], i) => {
+    view.setUint32(8 * i, offset, true);
+    bytes.set(data, 8 * i + 4);
+  });
+  return bytes;
+}
+
+// The fifth floor (slot 27, 5.0 as a float) and the tape (slot 7, 1.0).
+const GAME = packed([[26 * 128, [0, 0, 0xA0, 0x40]], [6 * 128, [0, 0, 0x80, 0x3F]]]);
+
+function expectedFile() {
+  const bytes = new Uint8Array(4100);
+  bytes.set([0, 0, 0xA0, 0x40], 26 * 128);
+  bytes.set([0, 0, 0x80, 0x3F], 6 * 128);
+  return bytes;
+}
+
+function readBack(store) {
+  const length = store.read();
+  return length < 0 ? length : store.takeRead();
+}
+
+test('the kept game reads back as a save file, with when it was kept, until it is removed', () => {
+  const storage = new MemoryStorage();
+  const store = new AutomaticStore(() => storage, () => SAVED_AT);
+  assert.equal(store.read(), -1 - FileError.NotFound);
+  assert.equal(store.offered(), null);
+  assert.equal(store.write(4100, GAME), 0);
+  assert.deepEqual(readBack(store), expectedFile());
+  assert.equal(store.offered().savedAt, SAVED_AT);
+  assert.equal(store.remove(), 0);
+  assert.equal(store.read(), -1 - FileError.NotFound);
+  assert.equal(store.remove(), 0, 'nothing to remove is no failure');
+});
+
+test('storage that fails tells the game why, and offers nothing', () => {
+  const corrupt = new MemoryStorage();
+  corrupt.setItem(KEY, 'not this page\'s');
+  const table = [
+    ['full', () => new FullStorage(), {write: 1 + FileError.DiskFull, read: -1 - FileError.NotFound, remove: 0}],
+    ['switched off', null, {write: 1 + FileError.AccessDenied, read: -1 - FileError.AccessDenied,
+                            remove: 1 + FileError.AccessDenied}],
+    ['holding something else', () => corrupt, {write: 0, read: -1 - FileError.DeviceError, remove: 0}],
+  ];
+  for (const [name, make, expected] of table) {
+    const storage = make ? make() : null;
+    const store = new AutomaticStore(storage ? () => storage : switchedOff);
+    assert.equal(store.read(), expected.read, `read, storage ${name}`);
+    assert.equal(store.offered(), null, `offered, storage ${name}`);
+    store.standsAt(4100, GAME);
+    assert.doesNotThrow(() => store.keepStanding(), `kept on closing, storage ${name}`);
+    assert.equal(store.write(4100, GAME), expected.write, `write, storage ${name}`);
+    assert.equal(store.remove(), expected.remove, `remove, storage ${name}`);
+  }
+});
+
+test('the game as it stands is kept only when the page asks, and not once there is no game', () => {
+  const storage = new MemoryStorage();
+  const store = new AutomaticStore(() => storage, () => SAVED_AT);
+  store.standsAt(4100, GAME);
+  assert.equal(storage.getItem(KEY), null, 'told, not yet written');
+  store.keepStanding();
+  assert.deepEqual(readBack(store), expectedFile());
+
+  const corridor = packed([[26 * 128, [0, 0, 0xA0, 0x40]]]);
+  assert.equal(store.write(4100, corridor), 0);
+  store.standsAt(0, new Uint8Array(0));
+  store.keepStanding();
+  assert.deepEqual(Array.from(readBack(store).subarray(6 * 128, 6 * 128 + 4)), [0, 0, 0, 0],
+                   'the last write stays when there is no game standing');
+
+  store.standsAt(4100, GAME);
+  store.remove();
+  store.keepStanding();
+  assert.equal(store.read(), -1 - FileError.NotFound, 'a removed game does not come back on closing');
+});
