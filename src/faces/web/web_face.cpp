@@ -2,6 +2,7 @@
 
 #include "faces/game_start.hpp"
 #include "faces/web/page_bridge.hpp"
+#include "faces/web/web_automatic_save.hpp"
 #include "faces/web/web_device.hpp"
 #include "faces/web/web_files.hpp"
 #include "game/game.hpp"
@@ -11,7 +12,8 @@ namespace kalvenkuru {
 int run_web_face(const FaceOptions& options) {
     WebDevice device;
     WebFiles files;
-    const ProgramEnd end = play_game(device, files, game_start(options, nullptr));
+    WebAutomaticSave automatic_save;
+    const ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
     page::ended(end.status, end.note.c_str());
     return end.status;
 }

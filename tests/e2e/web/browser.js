@@ -7,6 +7,7 @@ import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {dirname, extname, join, normalize, sep, delimiter} from 'node:path';
 import {existsSync} from 'node:fs';
+import {after} from 'node:test';
 
 const modules = process.env.KALVENKURU_NODE_PREFIX;
 const require = createRequire(modules ? join(modules, 'package.json') : import.meta.url);
@@ -67,6 +68,18 @@ export async function launch() {
   };
 }
 
+// The site served and a Chromium launched for one test file, both closed
+// after its last test.
+export async function startBrowsing() {
+  const server = await serve();
+  const chromium = await launch();
+  after(async () => {
+    await chromium.close();
+    await server.close();
+  });
+  return {server, chromium};
+}
+
 // The page's state, as the page tells it.
 export const rows = (page) => page.evaluate(() => window.kalvenkuru.rows());
 export const colours = (page) => page.evaluate(() => window.kalvenkuru.colours());
@@ -109,6 +122,14 @@ export async function type(page, text) {
 export async function answer(page, text) {
   await type(page, text);
   await page.keyboard.press('Enter');
+}
+
+// Answers, each followed by the text the game then waits with.
+export async function play(page, steps) {
+  for (const [line, then] of steps) {
+    await answer(page, line);
+    await waitFor(page, then);
+  }
 }
 
 // From the opening picture, through the story and the help, to the hub.

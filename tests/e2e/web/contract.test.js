@@ -1,15 +1,10 @@
 // The device contract every device keeps, on the web device in the page: the
 // cases come from the contract's module itself, and this test is the player.
-import {test, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {launch, serve, type} from './browser.js';
+import {startBrowsing, type} from './browser.js';
 
-const server = await serve();
-const chromium = await launch();
-after(async () => {
-  await chromium.close();
-  await server.close();
-});
+const {server, chromium} = await startBrowsing();
 
 async function open() {
   const context = await chromium.browser.createBrowserContext();

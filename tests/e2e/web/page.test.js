@@ -1,23 +1,13 @@
 // The web page played in headless Chromium as a player plays it: keys typed
 // on the page, the screen read back from the page's cells and canvas.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdtemp, readFile, readdir, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {answer, bootToHub, colours, launch, rows, serve, type, waitFor, waitForMode} from './browser.js';
+import {answer, bootToHub, colours, play, rows, startBrowsing, type, waitFor, waitForMode} from './browser.js';
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await serve();
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const {server, chromium} = await startBrowsing();
 
 // A fresh page in a profile of its own, so no test sees another's saves.
 async function open(search = '') {
@@ -35,14 +25,6 @@ function saveBytes(slots) {
   const bytes = Buffer.alloc(4100);
   for (const [slot, value] of Object.entries(slots)) bytes.writeFloatLE(value, (slot - 1) * 128);
   return bytes;
-}
-
-// Answers, each followed by the text the game then waits with.
-async function play(page, steps) {
-  for (const [line, then] of steps) {
-    await answer(page, line);
-    await waitFor(page, then);
-  }
 }
 
 // The menu's load, from the hub back to the hub.
@@ -206,6 +188,8 @@ test('a save survives a reload, loads back and downloads as the same bytes', asy
     assert.deepEqual(saved, saveBytes({7: 1, 27: 5}), 'the tape (slot 7) on the fifth floor');
 
     await page.reload();
+    await page.waitForSelector('#continue[open]');  // the reload kept the game too
+    await page.click('#new-game');
     await bootToHub(page);
     await loadFromHub(page, 'peli1');
     await play(page, [['9', ' 5) Inventaario'], ['5', 'Tavarat jotka omistat']]);

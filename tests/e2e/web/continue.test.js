@@ -1,0 +1,130 @@
+// The automatic save on the page as a player meets it: a tab closed in the
+// middle of a game is offered again when the page is opened in the same
+// browser, and storage that fails never gets in the game's way.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {answer, bootToHub, play, rows, startBrowsing, waitFor, waitForMode} from './browser.js';
+
+const {server, chromium} = await startBrowsing();
+
+async function open(context) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  await page.goto(server.url);
+  return {page, errors};
+}
+
+// The inventory from the hub, its lines without the heading, and back.
+async function inventory(page) {
+  await play(page, [['9', ' 5) Inventaario'], ['5', 'Tavarat jotka omistat']]);
+  const lines = (await rows(page)).map((row) => row.trimEnd()).filter((row) => row !== '');
+  await page.keyboard.press('Space');
+  await waitFor(page, 'Minne tahdot mennä?');
+  return lines.slice(2);
+}
+
+const saveNames = (page) => page.$$eval('#saves-list .name', (names) => names.map((name) => name.textContent));
+
+// A game with a save of the player's own at the hub, then the tape taken in
+// the room beside it, and the tab closed there: after the corridor was last
+// drawn, so only the page's keeping on closing has the tape.
+async function closeWithTape(context) {
+  const {page} = await open(context);
+  await bootToHub(page);
+  await play(page, [['9', ' 1) Save'], ['1', 'SHAVE GAME NIMI'], ['oma', 'Sheivaus suoritettu']]);
+  await page.keyboard.press('Space');
+  await waitFor(page, 'Minne tahdot mennä?');
+  await play(page, [['4', 'Mikä on siirtosi ?'], ['t', 'Mitä haluat kopeloida ?'],
+                    ['5', 'Otat rullan']]);
+  await page.close();
+}
+
+// Opens the page again, where it asks whether to continue.
+async function reopen(context) {
+  const opened = await open(context);
+  await opened.page.waitForSelector('#continue[open]');
+  return opened;
+}
+
+test('a closed tab is offered again and continues at its corridor with what was taken', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    await closeWithTape(context);
+    const {page, errors} = await reopen(context);
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, window.kalvenkuru.firstScreenAt]),
+                     ['continue-game', null], 'the choice has the focus and the game waits for it');
+    await page.keyboard.press('Enter');
+    await waitForMode(page, 'graphics');  // the opening picture, then straight to the corridor
+    await page.keyboard.press('Space');
+    await waitFor(page, 'Minne tahdot mennä?');
+    assert.equal((await rows(page))[2].trimEnd(), 'Kerros :  5');
+    assert.deepEqual(await inventory(page), ['teippi  (huom. Vikkeri-ainesosa)']);
+    assert.deepEqual(await saveNames(page), ['oma'], 'the save list has only the player\'s own save');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a new game chosen instead plays from the start, and is the one kept from its first corridor', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    await closeWithTape(context);
+    const {page} = await reopen(context);
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');  // Uusi peli
+    await bootToHub(page);
+    assert.deepEqual(await inventory(page), []);
+    await play(page, [['9', '6) QUIT (suositellaan)']]);
+    await answer(page, '6');
+    await page.waitForFunction(() => window.kalvenkuru.ended !== null);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ended-continue',
+                 'the game left can go on from the page\'s end');
+    await page.keyboard.press('Enter');
+    await waitForMode(page, 'graphics');
+    await page.keyboard.press('Space');
+    await waitFor(page, 'Minne tahdot mennä?');
+    assert.deepEqual(await inventory(page), [], 'the new game, not the closed tab\'s');
+  } finally {
+    await context.close();
+  }
+});
+
+test('storage that fails leaves the game playing and is told only when it ends', async () => {
+  const table = [
+    ['full', () => {
+      Storage.prototype.setItem = () => { throw new DOMException('the quota is used up', 'QuotaExceededError'); };
+    }],
+    ['switched off', () => {
+      Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('no storage', 'SecurityError'); }});
+    }],
+  ];
+  for (const [name, failing] of table) {
+    const context = await chromium.browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error));
+      await page.evaluateOnNewDocument(failing);
+      await page.goto(server.url);
+      await bootToHub(page);
+      await play(page, [['4', 'Mikä on siirtosi ?'], ['t', 'Mitä haluat kopeloida ?'], ['5', 'Otat rullan'],
+                        ['p', 'Minne tahdot mennä?']]);
+      await page.reload();  // the page keeps nothing, so there is nothing to offer
+      await bootToHub(page);
+      assert.equal(await page.$eval('#continue', (dialog) => dialog.open), false, `storage ${name}`);
+      await play(page, [['9', '6) QUIT (suositellaan)']]);
+      assert.ok(!(await rows(page)).join('\n').includes('automatic'), `nothing on the game's screen, storage ${name}`);
+      await answer(page, '6');
+      await page.waitForFunction(() => window.kalvenkuru.ended !== null);
+      const ended = await page.evaluate(() => window.kalvenkuru.ended);
+      assert.equal(ended.status, 0, `storage ${name}`);
+      assert.match(ended.note, /automatic save/, `storage ${name}`);
+      assert.match(await page.$eval('#ended-text', (text) => text.textContent), /automatic save/);
+      assert.deepEqual(errors, [], `storage ${name}`);
+    } finally {
+      await context.close();
+    }
+  }
+});
