@@ -14,7 +14,9 @@ std::string AutomaticSaving::failure(const char* what, FileError error) const {
 void AutomaticSaving::keep(const GameState& state) {
     if (store_ == nullptr || game_over_) return;
     std::vector<BytesAt> values = save_values(state);
-    if (written_ == values) return;
+    // A store that follows every wait writes behind the game's back when its
+    // face closes, so what it holds is not known: it is written every time.
+    if (written_ == values && !store_->follows_every_wait()) return;
     if (const auto error = store_->write(SAVE_FILE_MINIMUM, values)) {
         written_.reset();  // a half-known store is written again next time
         keep_failure_ = failure("could not be written, so --continue takes up an older game or none", *error);

@@ -46,7 +46,8 @@ private:
     AutomaticSave* store_;
     bool game_over_ = false;
     // What the store holds now, as far as this game knows, so that a corridor
-    // drawn again with nothing changed writes nothing.
+    // drawn again with nothing changed writes nothing (each write is flushed
+    // to the disk, which on a slow one a player would feel).
     std::optional<std::vector<BytesAt>> written_;
     bool told_a_game_ = false;
     std::string keep_failure_;

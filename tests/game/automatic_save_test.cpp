@@ -133,6 +133,19 @@ TEST_F(AutomaticSaveTest, ANewGameLeavesAnOlderSaveAloneUntilItsFirstCorridorRep
     EXPECT_EQ(kept.writes, 1);
 }
 
+TEST_F(AutomaticSaveTest, AStoreThatWritesBehindTheGamesBackIsWrittenAtEveryCorridor) {
+    kept.follows = true;
+    device.type("   ").type("4\rt\r1\r ");
+    run(false);  // the page closed in the closet: the fertilizer was kept behind the game's back
+    kept.bytes = save_bytes(with_fertilizer(on_floor(5)));
+    kept.writes = 0;
+
+    device.type("   ").type("7\r ");  // a new game, its corridor drawn twice as it was, then stopped
+    run(false);
+    EXPECT_EQ(slots_in(kept.bytes), slots_of(on_floor(5)));
+    EXPECT_EQ(kept.writes, 3);
+}
+
 TEST_F(AutomaticSaveTest, AContinuedGameStandsAtItsCorridorAsALoadFromTheMenuWould) {
     const GameState saved = with_fertilizer(at_the_tunnel(1));
     ASSERT_EQ(write_save_file(files, "peli", saved), std::nullopt);
