@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "faces/window/scaled_blit.hpp"
+#include "faces/window/stop_signals.hpp"
 #include "faces/window/window_keys.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/pixels/pixel_screen.hpp"
@@ -44,6 +45,7 @@ struct WindowDevice::Impl {
     void toggle_full_screen();
     void show_text(const TextScreen& screen);
 
+    StopSignals stops;  // first: taken before SDL's events start
     PixelShape shape;
     SDL_Window* window = nullptr;
     WindowKeys keys;
@@ -103,9 +105,11 @@ WindowDevice::Impl::Impl(PixelShape pixel_shape) : shape(pixel_shape) {
     SDL_SetWindowMinimumSize(window, FRAME_WIDTH, FRAME_HEIGHT);
     SDL_StartTextInput();
     show_text(TextScreen{});
+    stops.watch();
 }
 
 WindowDevice::Impl::~Impl() {
+    stops.stop_watching();
     SDL_StopTextInput();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -288,6 +292,7 @@ void WindowDevice::set_text_mode() {
 }
 
 const TextScreen& WindowDevice::shown_screen() const { return impl_->shown; }
+int WindowDevice::stop_signal() const { return impl_->stops.stop_signal(); }
 long WindowDevice::wake_ups() const { return impl_->wake_ups; }
 long WindowDevice::full_redraws() const { return impl_->full_redraws; }
 

@@ -1,6 +1,7 @@
 // The device of the window face: the text screen and the VGA frame drawn by
 // the pixel renderer into a desktop window through SDL2 video, the keyboard
-// through SDL's key and text events, tones through the SDL2 speaker.
+// through SDL's key and text events, tones through the SDL2 speaker. A stop
+// signal ends the input as closing the window does.
 #pragma once
 
 #include <memory>
@@ -38,6 +39,8 @@ public:
 
     // The text screen the window shows, or showed before graphics mode.
     const TextScreen& shown_screen() const;
+    // The stop signal that ended the game, or 0 (a closed window, the menu).
+    int stop_signal() const;
     // Wake-ups of the waiting loop so far, and redraws of the whole window.
     long wake_ups() const;
     long full_redraws() const;
