@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The window face stopped from outside on a real X server (Xvfb): its window
+# closed as a window manager closes it (WM_DELETE_WINDOW), and a hang-up,
+# each at a room's prompt after something was picked up. Each ends the game at
+# once, and the automatic save holds what was carried: `--continue` opens the
+# window at the fifth floor's corridor, and the plain face reads the items.
+#
+# Usage: window_stop_test.sh GAME_BINARY SOURCE_DIR
+set -u
+game=$(realpath "$1")
+source_dir=$2
+fixtures="$source_dir/tests/platform/pixels/fixtures"
+tools="$(dirname "$game")/../../tests/faces/window"
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid="" game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+export XDG_STATE_HOME="$work/state"
+automatic_save="$XDG_STATE_HOME/kalvenkuru/automatic-save"
+mkdir "$work/game"
+
+start_window() {
+    (cd "$work/game" && exec "$game" --window --square-pixels "$@") 2>"$work/stderr" &
+    game_pid=$!
+    window=$(timeout 10 xdotool search --sync --name '^Kalvenkuru$' | head -n1)
+    [ -n "$window" ] || fail "no window named Kalvenkuru: $(cat "$work/stderr")"
+}
+
+expect_screen() {
+    local fixture="$fixtures/$1.png" i
+    for ((i = 0; i < 50; i++)); do
+        import -window "$window" "png:$work/shot.png" 2>/dev/null &&
+            "$tools/compare_shot" "$work/shot.png" "$fixture" >"$work/compare" && return 0
+        sleep 0.2
+    done
+    fail "the window does not show $1: $(cat "$work/compare")"
+}
+keys() { xdotool key --window "$window" --delay 60 "$@"; }
+answer() {
+    xdotool type --window "$window" --delay 60 "$1"
+    keys Return
+    sleep 0.4
+}
+
+# Waits for the game to end by itself, within two seconds; its exit status
+# goes to end_status.
+wait_for_end() {
+    local i
+    for ((i = 0; i < 20; i++)); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the game"
+    wait "$game_pid"
+    end_status=$?
+    game_pid=""
+}
+
+# What the plain face's menu lists as carried, from the automatic save.
+carried() {
+    printf '\n9\n5\n\n' | (cd "$work/game" && "$game" --plain --continue) | grep -A12 "^Tavarat jotka omistat"
+}
+
+# A new game: the closet's fertiliser sack taken, then the window closed.
+start_window
+expect_screen opening_picture
+keys space; sleep 0.5
+keys space; sleep 0.5
+keys space
+expect_screen hub
+answer 4; answer t; answer 1; answer ""
+"$tools/close_request" "$window" || fail "the close request could not be sent"
+wait_for_end "closing the window"
+[ "$end_status" -eq 0 ] || fail "closing the window: exit status $end_status: $(cat "$work/stderr")"
+[ -f "$automatic_save" ] || fail "no automatic save after the window closed"
+items=$(carried)
+grep -q "^lannoite" <<<"$items" || fail "the fertiliser was not kept when the window closed: $items"
+
+# Continued: the corridor after the opening picture; the tape taken; a hang-up.
+start_window --continue
+expect_screen opening_picture
+keys space
+expect_screen hub
+answer 4; answer t; answer 5; answer ""
+# Waiting, the game takes next to no time: nothing spins.
+read -r -a before <"/proc/$game_pid/stat"
+sleep 1
+read -r -a after <"/proc/$game_pid/stat"
+used=$((after[13] + after[14] - before[13] - before[14]))
+[ "$used" -le 10 ] || fail "the waiting game used $used clock ticks in a second"
+kill -HUP "$game_pid"
+wait_for_end "SIGHUP"
+[ -z "$(ls -A "$work/game")" ] || fail "files in the game's directory: $(ls "$work/game")"
+items=$(carried)
+grep -q "^lannoite" <<<"$items" && grep -q "^teippi" <<<"$items" ||
+    fail "the hang-up did not keep what was carried: $items"
+echo "PASS: a closed window and a hang-up keep the game; --continue opens at the corridor"
