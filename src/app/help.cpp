@@ -155,7 +155,7 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
                         {{"0", "The game ended: won, lost, quit, or its input ended."},
                          {"1", "The game stopped on a file error."},
                          {"2", "The command line was wrong, or the face could not start."},
-                         {"128+N", "The game was stopped by signal N (the terminal and plain faces)."}}});
+                         {"128+N", "The game was stopped by signal N (the terminal, plain and window faces)."}}});
     return sections;
 }
 

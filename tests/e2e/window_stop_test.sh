@@ -108,6 +108,7 @@ used=$((after[13] + after[14] - before[13] - before[14]))
 [ "$used" -le 10 ] || fail "the waiting game used $used clock ticks in a second"
 kill -HUP "$game_pid"
 wait_for_end "SIGHUP"
+[ "$end_status" -eq 129 ] || fail "a hang-up: exit status $end_status, not 128 + SIGHUP"
 [ -z "$(ls -A "$work/game")" ] || fail "files in the game's directory: $(ls "$work/game")"
 items=$(carried)
 grep -q "^lannoite" <<<"$items" && grep -q "^teippi" <<<"$items" ||

@@ -22,9 +22,10 @@ int run_window_face(const FaceOptions& options) {
     PosixFiles files(options.install_folder);
     PosixAutomaticSave automatic_save(state_folder());
     const ProgramEnd end = play_game(*device, files, game_start(options, &automatic_save));
+    const int stop_signal = device->stop_signal();
     device.reset();
     std::fputs(end_message(end).c_str(), stderr);
-    return end.status;
+    return stop_signal != 0 ? 128 + stop_signal : end.status;
 }
 
 }  // namespace kalvenkuru
