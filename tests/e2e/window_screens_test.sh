@@ -7,59 +7,16 @@
 #
 # Usage: window_screens_test.sh GAME_BINARY SOURCE_DIR
 set -u
-game=$1
-source_dir=$2
-fixtures="$source_dir/tests/platform/pixels/fixtures"
-compare="$(dirname "$game")/../../tests/faces/window/compare_shot"
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A display of its own: Xvfb picks a free number and tells it.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/window_session.sh"
 
 # A save with the key card, as the terminal's keypad check makes it.
-mkdir "$work/game"
 save="$work/game/hissi"
 head -c 4100 /dev/zero >"$save"
 put_slot() { printf "$2" | dd of="$save" bs=1 seek=$((($1 - 1) * 128)) conv=notrunc status=none; }
 put_slot 25 '\x00\x00\x80\x3f'
 put_slot 27 '\x00\x00\xa0\x40'
 
-(cd "$work/game" && exec "$game" --window --square-pixels) 2>"$work/stderr" &
-game_pid=$!
-window=$(timeout 10 xdotool search --sync --name '^Kalvenkuru$' | head -n1)
-[ -n "$window" ] || fail "no window named Kalvenkuru: $(cat "$work/stderr")"
-
-# Waits until a screenshot of the window is the rendered screen.
-expect_screen() {
-    local fixture="$fixtures/$1.png" i
-    for ((i = 0; i < 50; i++)); do
-        import -window "$window" "png:$work/shot.png" 2>/dev/null &&
-            "$compare" "$work/shot.png" "$fixture" >"$work/compare" && return 0
-        sleep 0.2
-    done
-    cp "$work/shot.png" "window_$1_shot.png" 2>/dev/null
-    fail "the window does not show $1: $(cat "$work/compare") (screenshot kept as window_$1_shot.png)"
-}
-keys() { xdotool key --window "$window" --delay 60 "$@"; }
+start_window
 typed() { xdotool type --window "$window" --delay 60 "$1"; }
 
 expect_screen opening_picture

@@ -7,53 +7,10 @@
 #
 # Usage: window_stop_test.sh GAME_BINARY SOURCE_DIR
 set -u
-game=$(realpath "$1")
-source_dir=$2
-fixtures="$source_dir/tests/platform/pixels/fixtures"
-tools="$(dirname "$game")/../../tests/faces/window"
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/window_session.sh"
 export XDG_STATE_HOME="$work/state"
 automatic_save="$XDG_STATE_HOME/kalvenkuru/automatic-save"
-mkdir "$work/game"
 
-start_window() {
-    (cd "$work/game" && exec "$game" --window --square-pixels "$@") 2>"$work/stderr" &
-    game_pid=$!
-    window=$(timeout 10 xdotool search --sync --name '^Kalvenkuru$' | head -n1)
-    [ -n "$window" ] || fail "no window named Kalvenkuru: $(cat "$work/stderr")"
-}
-
-expect_screen() {
-    local fixture="$fixtures/$1.png" i
-    for ((i = 0; i < 50; i++)); do
-        import -window "$window" "png:$work/shot.png" 2>/dev/null &&
-            "$tools/compare_shot" "$work/shot.png" "$fixture" >"$work/compare" && return 0
-        sleep 0.2
-    done
-    fail "the window does not show $1: $(cat "$work/compare")"
-}
-keys() { xdotool key --window "$window" --delay 60 "$@"; }
 answer() {
     xdotool type --window "$window" --delay 60 "$1"
     keys Return
