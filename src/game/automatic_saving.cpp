@@ -1,10 +1,15 @@
 #include "game/automatic_saving.hpp"
 
+#include "game/save_load.hpp"
 #include "state/save_file.hpp"
 
 namespace kalvenkuru {
 
-bool is_corridor_floor(float floor) { return floor == 5 || floor == 1 || floor == 3; }
+namespace {
+
+bool is_corridor_floor(float floor) { return corridor_of_floor(floor).has_value(); }
+
+}  // namespace
 
 std::string AutomaticSaving::failure(const char* what, FileError error) const {
     return std::string("the automatic save ") + what + " (" + store_->place() +

@@ -54,7 +54,4 @@ private:
     std::string read_failure_;
 };
 
-// Whether the floor is one of the three corridors'.
-bool is_corridor_floor(float floor);
-
 }  // namespace kalvenkuru

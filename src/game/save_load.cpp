@@ -38,12 +38,14 @@ Outcome file_screen(Game& game, const FileScreen& screen,
 
 }  // namespace
 
-Outcome resume_at_floor(Game& game) {
-    if (game.state.floor == 5) return Location::FifthFloorHub;
-    if (game.state.floor == 1) return Location::BasementHub;
-    if (game.state.floor == 3) return Location::NubiaHub;
+Outcome corridor_of_floor(float floor) {
+    if (floor == 5) return Location::FifthFloorHub;
+    if (floor == 1) return Location::BasementHub;
+    if (floor == 3) return Location::NubiaHub;
     return std::nullopt;
 }
+
+Outcome resume_at_floor(Game& game) { return corridor_of_floor(game.state.floor); }
 
 Outcome save_game(Game& game) {
     return file_screen(

@@ -9,5 +9,7 @@ namespace kalvenkuru {
 Outcome save_game(Game& game);
 Outcome load_game(Game& game);
 Outcome resume_at_floor(Game& game);
+// The hub of a floor number, or nothing when no hub has that floor.
+Outcome corridor_of_floor(float floor);
 
 }  // namespace kalvenkuru
