@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/help.hpp"
+#include "support/case_names.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -57,7 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{"--pictures", "sixel"}, Action::Play}, LineCase{{"--pictures=none"}, Action::Play},
                       LineCase{{"--pictures", "sixels"}, Action::Error, "", {}, "not 'sixels'"},
                       LineCase{{"--pictures"}, Action::Error, "", {}, "--pictures needs a value"},
-                      LineCase{{"--no-bell=yes"}, Action::Error, "", {}, "takes no value"}));
+                      LineCase{{"--no-bell=yes"}, Action::Error, "", {}, "takes no value"}),
+    kalvenkuru::testing::named_by([](const LineCase& c) {
+        return c.arguments.empty() ? std::string("nothing") : [&] {
+            std::string n;
+            for (auto a : c.arguments) n += (n.empty() ? "" : "_") + kalvenkuru::testing::name_part(a);
+            return n;
+        }();
+    }));
 
 TEST(CommandLineOptions, TheTerminalFacesPicturesAndBell) {
     std::vector<std::string_view> arguments{"--pictures", "256", "--no-bell"};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/case_names.hpp"
 #include "support/headless_device.hpp"
 
 namespace kalvenkuru {
@@ -38,20 +39,21 @@ TEST_P(AskLines, AcceptsOrRejectsTheLine) {
     EXPECT_EQ(redo, c.redo_count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, AskLines,
-                         ::testing::Values(AskCase{"  k  \r", "k", 0},     // blanks around are removed
-                                           AskCase{"K\r", "K", 0},         // case is kept
-                                           AskCase{"käsi\r", "käsi", 0},   // ä is code 132 and back
-                                           AskCase{"\r", "", 0},           // empty line
-                                           AskCase{"kä\bsi\r", "ksi", 0},  // Backspace takes back the last letter
-                                           AskCase{"\b\bk\r", "k", 0},     // Backspace on an empty line does nothing
-                                           AskCase{"käsi, seinä\rseinä\r", "seinä", 1},  // a comma rejects the line
-                                           AskCase{"\"a, b\"\r", "a, b", 0},  // a quoted field may hold a comma
-                                           AskCase{"  \"a b\"  \r", "a b",
-                                                   0},                      // blanks after the closing quote are fine
-                                           AskCase{"\"a\"b\rc\r", "c", 1},  // text after the closing quote rejects
-                                           AskCase{"\"open\r", "open", 0},  // an unclosed quote runs to the end
-                                           AskCase{",\r,\rx\r", "x", 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AskLines,
+    ::testing::Values(AskCase{"  k  \r", "k", 0},                   // blanks around are removed
+                      AskCase{"K\r", "K", 0},                       // case is kept
+                      AskCase{"käsi\r", "käsi", 0},                 // ä is code 132 and back
+                      AskCase{"\r", "", 0},                         // empty line
+                      AskCase{"kä\bsi\r", "ksi", 0},                // Backspace takes back the last letter
+                      AskCase{"\b\bk\r", "k", 0},                   // Backspace on an empty line does nothing
+                      AskCase{"käsi, seinä\rseinä\r", "seinä", 1},  // a comma rejects the line
+                      AskCase{"\"a, b\"\r", "a, b", 0},             // a quoted field may hold a comma
+                      AskCase{"  \"a b\"  \r", "a b", 0},           // blanks after the closing quote are fine
+                      AskCase{"\"a\"b\rc\r", "c", 1},               // text after the closing quote rejects
+                      AskCase{"\"open\r", "open", 0},               // an unclosed quote runs to the end
+                      AskCase{",\r,\rx\r", "x", 2}),
+    kalvenkuru::testing::named_by([](const AskCase& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 TEST_F(ConsoleTest, AskShowsPromptAndEchoInCurrentColour) {
     console.set_color(2);
@@ -116,12 +118,12 @@ TEST_P(NumberLines, ReadsOneNumber) {
     EXPECT_EQ(redo, c.redo_count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, NumberLines,
-                         ::testing::Values(NumberCase{"\r", 0, 0}, NumberCase{" 42 \r", 42, 0},
-                                           NumberCase{"-1.5\r", -1.5f, 0}, NumberCase{"+.5\r", 0.5f, 0},
-                                           NumberCase{"2e3\r", 2000, 0}, NumberCase{"5.\r", 5, 0},
-                                           NumberCase{"abc\r7\r", 7, 1}, NumberCase{"1,2\r3\r", 3, 1},
-                                           NumberCase{"1 2\r-\r9\r", 9, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberLines,
+    ::testing::Values(NumberCase{"\r", 0, 0}, NumberCase{" 42 \r", 42, 0}, NumberCase{"-1.5\r", -1.5f, 0},
+                      NumberCase{"+.5\r", 0.5f, 0}, NumberCase{"2e3\r", 2000, 0}, NumberCase{"5.\r", 5, 0},
+                      NumberCase{"abc\r7\r", 7, 1}, NumberCase{"1,2\r3\r", 3, 1}, NumberCase{"1 2\r-\r9\r", 9, 2}),
+    kalvenkuru::testing::named_by([](const NumberCase& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 TEST(NumberParser, TakesAnyLengthWithoutRecursion) {
     float value = -1;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/screens.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -70,18 +71,18 @@ TEST_P(HubChoices, AnswerLeadsToItsRoom) {
     EXPECT_EQ(where, GetParam().goes_to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Doors, HubChoices,
-                         ::testing::Values(Choice{"1\r", Location::Toilet}, Choice{"  1  \r", Location::Toilet},
-                                           Choice{"01\r1\r", Location::Toilet},  // 01 is unknown
-                                           Choice{"1.\r \r1\r", Location::Toilet}, Choice{"2\r", Location::RestRoom},
-                                           Choice{" 3 \r", Location::ElevatorHall},
-                                           Choice{"03\r3\r", Location::ElevatorHall},  // 03 and 3. are unknown
-                                           Choice{"3.\r3\r", Location::ElevatorHall},
-                                           Choice{"4\r", Location::CleaningCloset},
-                                           Choice{"5\r", Location::InterrogationRoom},
-                                           Choice{"6\r", Location::MadmanRoom},
-                                           Choice{"7\r8\r", Location::GuardBooth},  // 7 stays in the corridor
-                                           Choice{"9\rx\r8\r", Location::GuardBooth}));
+INSTANTIATE_TEST_SUITE_P(
+    Doors, HubChoices,
+    ::testing::Values(Choice{"1\r", Location::Toilet}, Choice{"  1  \r", Location::Toilet},
+                      Choice{"01\r1\r", Location::Toilet},  // 01 is unknown
+                      Choice{"1.\r \r1\r", Location::Toilet}, Choice{"2\r", Location::RestRoom},
+                      Choice{" 3 \r", Location::ElevatorHall},
+                      Choice{"03\r3\r", Location::ElevatorHall},  // 03 and 3. are unknown
+                      Choice{"3.\r3\r", Location::ElevatorHall}, Choice{"4\r", Location::CleaningCloset},
+                      Choice{"5\r", Location::InterrogationRoom}, Choice{"6\r", Location::MadmanRoom},
+                      Choice{"7\r8\r", Location::GuardBooth},  // 7 stays in the corridor
+                      Choice{"9\rx\r8\r", Location::GuardBooth}),
+    kalvenkuru::testing::named_by([](const Choice& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 TEST_F(HubTest, UnknownAnswersPrintNothingAndTheKeyStaysTypedForTheNextPrompt) {
     device.type("xyz\r").type("1").type("\r");

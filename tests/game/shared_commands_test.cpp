@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "locations/fifth_floor/fifth_floor.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -102,11 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, CombineStep,
     ::testing::Values(Combine{"teippi", "lannoite", 1, 1, 0, 0, true, 0, 0, 1},
                       Combine{"lannoite", "teippi", 1, 1, 0, 0, true, 0, 0, 1},
-                      Combine{"teippi", "lannoite", 1, 0, 0, 0, false, 1, 0, 0},   // only the tape
-                      Combine{"Teippi", "lannoite", 1, 1, 0, 0, false, 1, 1, 0},   // exact words only
-                      Combine{"käsi", "seinä", 1, 1, 1, 0, false, 0, 0, 1},        // bomb held: leftovers go
-                      Combine{"käsi", "seinä", 1, 1, 0, 1, false, 0, 0, 0},        // after the blast too
-                      Combine{"teippi", "lannoite", 1, 1, 0, 1, true, 0, 0, 1}));  // picked up anew
+                      Combine{"teippi", "lannoite", 1, 0, 0, 0, false, 1, 0, 0},  // only the tape
+                      Combine{"Teippi", "lannoite", 1, 1, 0, 0, false, 1, 1, 0},  // exact words only
+                      Combine{"käsi", "seinä", 1, 1, 1, 0, false, 0, 0, 1},       // bomb held: leftovers go
+                      Combine{"käsi", "seinä", 1, 1, 0, 1, false, 0, 0, 0},       // after the blast too
+                      Combine{"teippi", "lannoite", 1, 1, 0, 1, true, 0, 0, 1}),
+    kalvenkuru::testing::named_by([](const Combine& c) {
+        return kalvenkuru::testing::case_name(c.what, c.on, "tape", c.tape, "fertilizer", c.fertilizer, "bomb", c.bomb,
+                                              "bombed", c.bombed);
+    }));  // picked up anew
 
 TEST_F(SharedCommandsTest, GuideIsReadByItsFullNameOrByTheShortOneWhenHeld) {
     const std::string guide_start = "Kirjassa on vain yksi lause";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/posix/posix_files.hpp"
+#include "support/case_names.hpp"
 #include "support/temp_dir.hpp"
 
 namespace kalvenkuru::testing {
@@ -241,7 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi-"
                               "pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi-"
                               "pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi-pitka-nimi",
-                              true, "Bad file name"}));
+                              true, "Bad file name"}),
+    kalvenkuru::testing::named_by([](const Failure& c) {
+        return kalvenkuru::testing::case_name(c.name, c.save ? "save" : "load");
+    }));
 
 TEST_F(SaveFileTest, ReadOnlyFileCanStillBeLoaded) {
     state.has_mirror = 1;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.hpp"
+
 namespace kalvenkuru {
 namespace {
 
@@ -29,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NotationCase{"ylös,alas, VASEN oikea", {UP, DOWN, LEFT, RIGHT}}, NotationCase{"YLÖS", {UP}},
                       NotationCase{"up down left right", {UP, DOWN, LEFT, RIGHT}}, NotationCase{"esc", {ch('\x1b')}},
                       NotationCase{"enter space", {ch('\r'), ch(' ')}}, NotationCase{"x9", {ch('x'), ch('9')}},
-                      NotationCase{"ä", {ch('\x84')}}));
+                      NotationCase{"ä", {ch('\x84')}}),
+    kalvenkuru::testing::named_by([](const NotationCase& c) { return kalvenkuru::testing::case_name(c.line); }));
 
 TEST(AnswerKeys, AreTheCharactersThenEnter) {
     EXPECT_EQ(answer_keys("pää"), (std::vector<KeyEvent>{ch('p'), ch('\x84'), ch('\x84'), ch('\r')}));

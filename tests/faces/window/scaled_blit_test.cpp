@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/case_names.hpp"
+
 namespace kalvenkuru::testing {
 namespace {
 
@@ -69,8 +71,11 @@ TEST_P(ScaledBlit, APartDrawnAgainMatchesTheWholeFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ScaledBlit,
-                         ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ScaledBlit, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888),
+    kalvenkuru::testing::named_by([](const Uint32& c) {
+        return std::string(SDL_GetPixelFormatName(c)).substr(std::string("SDL_PIXELFORMAT_").size());
+    }));
 
 }  // namespace
 }  // namespace kalvenkuru::testing

@@ -8,6 +8,7 @@
 #include "game/fifth_floor_hub.hpp"
 #include "locations/basement/basement.hpp"
 #include "locations/fifth_floor/keypad_code.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -68,14 +69,15 @@ TEST_P(BasementHubChoices, AnswerLeadsToItsPlace) {
     EXPECT_EQ(BasementHub(game), GetParam().goes_to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Doors, BasementHubChoices,
-                         ::testing::Values(Choice{"1\r", Location::WitchCave}, Choice{"2\r", Location::BottomlessWell},
-                                           Choice{"4\r", Location::Dungeon}, Choice{"5\r", Location::ExcaliburCave},
-                                           Choice{"  4  \r", Location::Dungeon},
-                                           // unknown answers: a key, a redraw, and the next answer counts
-                                           Choice{"8\r5\r", Location::ExcaliburCave},
-                                           Choice{"01\r1\r", Location::WitchCave},
-                                           Choice{"\r2\r", Location::BottomlessWell}));
+INSTANTIATE_TEST_SUITE_P(
+    Doors, BasementHubChoices,
+    ::testing::Values(Choice{"1\r", Location::WitchCave}, Choice{"2\r", Location::BottomlessWell},
+                      Choice{"4\r", Location::Dungeon}, Choice{"5\r", Location::ExcaliburCave},
+                      Choice{"  4  \r", Location::Dungeon},
+                      // unknown answers: a key, a redraw, and the next answer counts
+                      Choice{"8\r5\r", Location::ExcaliburCave}, Choice{"01\r1\r", Location::WitchCave},
+                      Choice{"\r2\r", Location::BottomlessWell}),
+    kalvenkuru::testing::named_by([](const Choice& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 TEST_F(BasementHubTest, UnknownAnswerPrintsNothingThenRedraws) {
     device.type("8\r");

@@ -1,4 +1,5 @@
 #include "locations/basement/basement.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -35,12 +36,12 @@ TEST_P(WellEdge, OnlyKJumpsAndOnlyEGoesBack) {
     EXPECT_EQ(BottomlessWell(game), GetParam().goes_to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, WellEdge,
-                         ::testing::Values(EdgeAnswer{"k\r", Location::WellBottom},
-                                           EdgeAnswer{"e\r", Location::BasementHub},
-                                           // anything else: a key, the question again
-                                           EdgeAnswer{"K\re\r", Location::BasementHub},
-                                           EdgeAnswer{"kyllä\r\rk\r", Location::WellBottom}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WellEdge,
+    ::testing::Values(EdgeAnswer{"k\r", Location::WellBottom}, EdgeAnswer{"e\r", Location::BasementHub},
+                      // anything else: a key, the question again
+                      EdgeAnswer{"K\re\r", Location::BasementHub}, EdgeAnswer{"kyllä\r\rk\r", Location::WellBottom}),
+    kalvenkuru::testing::named_by([](const EdgeAnswer& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 TEST_F(WellTest, AnOtherAnswerWaitsForAKeyThenAsksAgain) {
     device.type("K\r");
@@ -107,7 +108,10 @@ TEST_P(WellClock, TheClockIsListedAndTakenOnlyWhileItLiesThere) {
 
 INSTANTIATE_TEST_SUITE_P(States, WellClock,
                          ::testing::Values(ClockState{0, 0, true}, ClockState{1, 0, false}, ClockState{0, 1, false},
-                                           ClockState{0.5f, 0, false}));
+                                           ClockState{0.5f, 0, false}),
+                         kalvenkuru::testing::named_by([](const ClockState& c) {
+                             return kalvenkuru::testing::case_name("clock", c.has_clock, "gone", c.clock_gone);
+                         }));
 
 TEST_F(WellTest, TheClockCannotBeTakenTwice) {
     device.type(" ").type("t\r2\r").type("t\r2\r");
@@ -157,7 +161,10 @@ TEST_P(WellClimb, OnlyThePaperOnTheCrankGetsOut) {
 INSTANTIATE_TEST_SUITE_P(Pairs, WellClimb,
                          ::testing::Values(Climb{"wcpapru", "veivi", 1, true}, Climb{"wcpapru", "Veivi", 1, false},
                                            Climb{"wcpapru", "veivi", 0, false}, Climb{"veivi", "wcpapru", 1, false},
-                                           Climb{"wcpapru", "veivi", 2, false}));
+                                           Climb{"wcpapru", "veivi", 2, false}),
+                         kalvenkuru::testing::named_by([](const Climb& c) {
+                             return kalvenkuru::testing::case_name(c.what, c.on, "paper", c.has_paper);
+                         }));
 
 TEST_F(WellTest, WithoutThePaperThereIsNoWayOut) {
     // every letter the room knows, and still at the bottom

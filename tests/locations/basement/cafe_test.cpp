@@ -1,4 +1,5 @@
 #include "locations/basement/basement.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -83,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Menet uhkailemaan hirviötä excaliburilla, ja kun hän ei suostu vaatimuksiisi, sivallat häntä "
                 "miekalla nivusiin..."},
         Robbery{"leka", 0, 1, 1, ""}, Robbery{"Leka", 1, 1, 1, ""}, Robbery{"miekka", 1, 1, 1, ""},
-        Robbery{"pamppu", 1, 0, 1, ""}, Robbery{"", 1, 1, 1, ""}, Robbery{"nyrkki", 0, 0, 0, ""}));
+        Robbery{"pamppu", 1, 0, 1, ""}, Robbery{"", 1, 1, 1, ""}, Robbery{"nyrkki", 0, 0, 0, ""}),
+    kalvenkuru::testing::named_by([](const Robbery& c) {
+        return kalvenkuru::testing::case_name(c.weapon, c.sledgehammer, c.truncheon, c.excalibur);
+    }));
 
 TEST_F(CafeTest, OneThreatOnlyEvenWithEveryWeapon) {
     game.state.has_sledgehammer = game.state.has_truncheon = game.state.has_excalibur = 1;

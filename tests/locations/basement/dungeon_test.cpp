@@ -1,4 +1,5 @@
 #include "locations/basement/basement.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -50,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, DungeonDoor,
                          ::testing::Values(Door{"rikkihappo", 1, true}, Door{"  rikkihappo ", 1, true},
                                            Door{"rikkihappo", 0, false}, Door{"Rikkihappo", 1, false},
                                            Door{"happo", 1, false}, Door{"", 1, false},
-                                           Door{"rikkihappo", 0.5f, false}));
+                                           Door{"rikkihappo", 0.5f, false}),
+                         kalvenkuru::testing::named_by([](const Door& c) {
+                             return kalvenkuru::testing::case_name(c.answer, "acid", c.has_acid);
+                         }));
 
 TEST_F(DungeonTest, AnOpenLockStartsInside) {
     game.state.dungeon_lock_open = 1;
@@ -166,11 +170,12 @@ TEST_P(TunnelMouthAnswers, OnlyKEntersTheMaze) {
     EXPECT_EQ(device.events_left(), GetParam().goes_to == Location::TunnelMaze ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TunnelMouthAnswers,
-                         ::testing::Values(MouthAnswer{"k\r", Location::TunnelMaze},
-                                           MouthAnswer{" k \r", Location::TunnelMaze},
-                                           MouthAnswer{"e\r", Location::Dungeon}, MouthAnswer{"K\r", Location::Dungeon},
-                                           MouthAnswer{"\r", Location::Dungeon}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TunnelMouthAnswers,
+    ::testing::Values(MouthAnswer{"k\r", Location::TunnelMaze}, MouthAnswer{" k \r", Location::TunnelMaze},
+                      MouthAnswer{"e\r", Location::Dungeon}, MouthAnswer{"K\r", Location::Dungeon},
+                      MouthAnswer{"\r", Location::Dungeon}),
+    kalvenkuru::testing::named_by([](const MouthAnswer& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 }  // namespace
 }  // namespace kalvenkuru::testing

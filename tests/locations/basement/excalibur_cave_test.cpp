@@ -1,4 +1,5 @@
 #include "locations/basement/basement.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -56,15 +57,17 @@ TEST_P(ExcaliburExamine, TheSwordComesOutOnlyWithTheWitchsStrength) {
 
 const char* const SWORD_IN_STONE = "1) Kivi, jossa pystyssä valtava miekka";
 
-INSTANTIATE_TEST_SUITE_P(States, ExcaliburExamine,
-                         ::testing::Values(Pull{0, 0, "1", SWORD_IN_STONE, STUCK, 0},
-                                           Pull{0, 1, "1", SWORD_IN_STONE, PULLED, 1},
-                                           Pull{1, 1, "1", "1) Kivi", "Kopeloit kiveä.", 1},
-                                           Pull{1, 0, "1", "1) Kivi", "Kopeloit kiveä.", 1},
-                                           Pull{0, 0, "2", SWORD_IN_STONE, "Seinällä lukee : Lyö nivusiin!", 0},
-                                           Pull{1, 1, "2", "1) Kivi", "Seinällä lukee : Lyö nivusiin!", 1},
-                                           Pull{0, 1, "3", SWORD_IN_STONE, "", 0},
-                                           Pull{0, 1, "kivi", SWORD_IN_STONE, "", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    States, ExcaliburExamine,
+    ::testing::Values(Pull{0, 0, "1", SWORD_IN_STONE, STUCK, 0}, Pull{0, 1, "1", SWORD_IN_STONE, PULLED, 1},
+                      Pull{1, 1, "1", "1) Kivi", "Kopeloit kiveä.", 1},
+                      Pull{1, 0, "1", "1) Kivi", "Kopeloit kiveä.", 1},
+                      Pull{0, 0, "2", SWORD_IN_STONE, "Seinällä lukee : Lyö nivusiin!", 0},
+                      Pull{1, 1, "2", "1) Kivi", "Seinällä lukee : Lyö nivusiin!", 1},
+                      Pull{0, 1, "3", SWORD_IN_STONE, "", 0}, Pull{0, 1, "kivi", SWORD_IN_STONE, "", 0}),
+    kalvenkuru::testing::named_by([](const Pull& c) {
+        return kalvenkuru::testing::case_name(c.answer, "excalibur", c.has_excalibur, "rewarded", c.rewarded);
+    }));
 
 TEST_F(ExcaliburCaveTest, PullingWithoutTheStrengthCanBeRepeatedInVain) {
     device.type("t\r1\r").type("t\r1\r").type("t\r1\r");

@@ -1,4 +1,5 @@
 #include "locations/basement/basement.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Give{"nuken pää", "noita", 1, 0, true, 0}, Give{"nuken pää", "Noita", 1, 0, false, 1},
                       Give{"pää", "noita", 1, 0, false, 1}, Give{"nuken pää", "noita", 0, 0, false, 0},
                       // once rewarded she takes nothing more, and any give takes a head still carried
-                      Give{"nuken pää", "noita", 1, 1, false, 0}, Give{"savuke", "noita", 1, 1, false, 0}));
+                      Give{"nuken pää", "noita", 1, 1, false, 0}, Give{"savuke", "noita", 1, 1, false, 0}),
+    kalvenkuru::testing::named_by([](const Give& c) {
+        return kalvenkuru::testing::case_name(c.item, c.receiver, "head", c.has_head, "rewarded", c.rewarded);
+    }));
 
 TEST_F(WitchCaveTest, TheRewardLastsAndTheRequestIsGone) {
     game.state.has_doll_head = 1;
@@ -113,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Look{"1", "Tarkistat arviosi - noitahan on kolmesataavuotias - ja näyttäkin rusinalta."},
                       Look{"2", "Tähän liemeen et kieltäsi halua polttaa."},
                       Look{"3", "Merkki on Nopsa ja malli Picnic. Toteat, että tämähän on melkoinen klassikko."},
-                      Look{"4", ""}, Look{"noita", ""}));
+                      Look{"4", ""}, Look{"noita", ""}),
+    kalvenkuru::testing::named_by([](const Look& c) { return kalvenkuru::testing::case_name("answer", c.answer); }));
 
 TEST_F(WitchCaveTest, ExamineUnderlineIsBlue) {
     device.type("t\r1\r");

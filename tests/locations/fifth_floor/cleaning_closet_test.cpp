@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "locations/fifth_floor/fifth_floor.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"2) Luuta", "3) Ämpäri", "4) Rikkihappopullo", "5) Rulla Vikkeri-teippiä"}},
         Offer{"acid and tape held", {.tape = 1, .acid = 1}, {"1) Lannoittesäkki", "2) Luuta", "3) Ämpäri"}},
         Offer{"bomb carried", {.bomb = 1}, {"2) Luuta", "3) Ämpäri", "4) Rikkihappopullo"}},
-        Offer{"after the blast", {.bombed = 1}, {"2) Luuta", "3) Ämpäri", "4) Rikkihappopullo"}}));
+        Offer{"after the blast", {.bombed = 1}, {"2) Luuta", "3) Ämpäri", "4) Rikkihappopullo"}}),
+    kalvenkuru::testing::named_by([](const Offer& c) { return kalvenkuru::testing::case_name(c.name); }));
 
 struct Take {
     const char* name;
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Take{"tape after the blast", {.bombed = 1}, "5", "", nullptr},
         Take{"broom", {}, "2", "Periaatteesi on, ettei karski mies luudanvarteen tartu.", nullptr},
         Take{"bucket", {.bomb = 1}, "3", "Et myöskään ämpäriin koske, koska se on siivouksen johdannainen.", nullptr},
-        Take{"no such thing", {}, "6", "", nullptr}));
+        Take{"no such thing", {}, "6", "", nullptr}),
+    kalvenkuru::testing::named_by([](const Take& c) { return kalvenkuru::testing::case_name(c.name); }));
 
 TEST_F(CleaningClosetTest, TheBombIsMadeHereOnceAndTheIngredientsDoNotComeBack) {
     device.type("t\r1\r").type("t\r5\r").type("k\rteippi\rlannoite\r").type("t\r");

@@ -3,6 +3,7 @@
 #include "locations/fifth_floor/elevator_keypad.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
 #include "locations/fifth_floor/keypad_code.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, HallUse,
                                            CardUse{"magneettikortti", "kortinlukija", 0, false},
                                            CardUse{"Magneettikortti", "kortinlukija", 1, false},
                                            CardUse{"kortti", "kortinlukija", 1, false},
-                                           CardUse{"kortinlukija", "magneettikortti", 1, false}));
+                                           CardUse{"kortinlukija", "magneettikortti", 1, false}),
+                         kalvenkuru::testing::named_by([](const CardUse& c) {
+                             return kalvenkuru::testing::case_name(c.what, c.on, "card", c.card);
+                         }));
 
 TEST_F(ElevatorHallTest, TheCombineStepRunsBeforeTheCardTest) {
     game.state.has_tape = 1;
@@ -75,10 +79,11 @@ TEST_P(HallExamine, ReaderAndCeiling) {
         answered_with(s, std::string("Mitä haluat tutkia lähemmin ? ") + GetParam().answer, GetParam().response));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, HallExamine,
-                         ::testing::Values(Look{"1", "Tämä ilmeisesti lukee kortteja..."},
-                                           Look{"2", "Tämä ei ole niitä elokuvakattoja, jotka voisi irrottaa..."},
-                                           Look{"3", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HallExamine,
+    ::testing::Values(Look{"1", "Tämä ilmeisesti lukee kortteja..."},
+                      Look{"2", "Tämä ei ole niitä elokuvakattoja, jotka voisi irrottaa..."}, Look{"3", ""}),
+    kalvenkuru::testing::named_by([](const Look& c) { return kalvenkuru::testing::case_name("answer", c.answer); }));
 
 // ---- The keypad ----
 
@@ -142,7 +147,10 @@ TEST_P(KeypadDigit, LightsRedAtItsCellAndSoundsItsTone) {
     EXPECT_EQ(device.tones()[0].ticks, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Digits, KeypadDigit, ::testing::ValuesIn(DIGITS));
+INSTANTIATE_TEST_SUITE_P(Digits, KeypadDigit, ::testing::ValuesIn(DIGITS),
+                         kalvenkuru::testing::named_by([](const DigitCell& c) {
+                             return kalvenkuru::testing::case_name("digit", std::string(1, c.digit));
+                         }));
 
 TEST_F(KeypadTest, KeysOtherThanDigitsAreIgnored) {
     game.state.floor = 5;
@@ -206,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeypadCodes,
                                            Code{5, "6931", Location::FifthFloorHub},
                                            Code{5, "x1y3z9q6", Location::BasementHub},
                                            Code{1, "1396", Location::FifthFloorHub}, Code{1, "0396", std::nullopt},
-                                           Code{1, "1111", std::nullopt}));
+                                           Code{1, "1111", std::nullopt}),
+                         kalvenkuru::testing::named_by([](const Code& c) {
+                             return kalvenkuru::testing::case_name("floor", c.floor, c.keys);
+                         }));
 
 TEST_F(KeypadTest, AWrongCodeInTheBasementLeavesTheKeypadOnScreen) {
     game.state.floor = 1;

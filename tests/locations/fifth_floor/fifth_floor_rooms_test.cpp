@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                "Mitä haluat tehdä ? ",
                true,
                "Tutkit hissiä ja toteat : ",
-               25}));
+               25}),
+    kalvenkuru::testing::named_by([](const Layout& c) { return kalvenkuru::testing::case_name(c.room); }));
 
 // A command letter and the first thing it shows: the line that appears, and
 // the location running when the script of keys has run out.
@@ -163,16 +165,17 @@ constexpr const char* READ = "Mitä haluat lukea ? ";
 constexpr const char* GIVE = "Mitä annat : ";
 constexpr const char* CORRIDOR = "Minne tahdot mennä?";
 
-INSTANTIATE_TEST_SUITE_P(OwnCell, RoomLetters,
-                         ::testing::Values(Letter{Location::OwnCell, "t",
-                                                  "Tutkit huonettasi ja huomaat : ", Location::OwnCell},
-                                           Letter{Location::OwnCell, "o", HELP, Location::OwnCell},
-                                           Letter{Location::OwnCell, "k", "Mitä käytät : ", Location::OwnCell},
-                                           Letter{Location::OwnCell, "i", INVENTORY, Location::OwnCell},
-                                           Letter{Location::OwnCell, "a", GIVE, Location::OwnCell},
-                                           Letter{Location::OwnCell, "p", "Ovi on lukossa.", Location::OwnCell},
-                                           Letter{Location::OwnCell, "l", READ, Location::OwnCell},
-                                           Letter{Location::OwnCell, "T", "", Location::OwnCell}));
+INSTANTIATE_TEST_SUITE_P(
+    OwnCell, RoomLetters,
+    ::testing::Values(Letter{Location::OwnCell, "t", "Tutkit huonettasi ja huomaat : ", Location::OwnCell},
+                      Letter{Location::OwnCell, "o", HELP, Location::OwnCell},
+                      Letter{Location::OwnCell, "k", "Mitä käytät : ", Location::OwnCell},
+                      Letter{Location::OwnCell, "i", INVENTORY, Location::OwnCell},
+                      Letter{Location::OwnCell, "a", GIVE, Location::OwnCell},
+                      Letter{Location::OwnCell, "p", "Ovi on lukossa.", Location::OwnCell},
+                      Letter{Location::OwnCell, "l", READ, Location::OwnCell},
+                      Letter{Location::OwnCell, "T", "", Location::OwnCell}),
+    kalvenkuru::testing::named_by([](const Letter& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 INSTANTIATE_TEST_SUITE_P(
     GuardBooth, RoomLetters,
@@ -183,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::GuardBooth, "i", INVENTORY, Location::GuardBooth},
                       Letter{Location::GuardBooth, "p", CORRIDOR, Location::FifthFloorHub},
                       Letter{Location::GuardBooth, "l", READ, Location::GuardBooth},
-                      Letter{Location::GuardBooth, "P", "", Location::GuardBooth}));
+                      Letter{Location::GuardBooth, "P", "", Location::GuardBooth}),
+    kalvenkuru::testing::named_by([](const Letter& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 INSTANTIATE_TEST_SUITE_P(
     InterrogationRoom, RoomLetters,
@@ -195,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::InterrogationRoom, "i", INVENTORY, Location::InterrogationRoom},
                       Letter{Location::InterrogationRoom, "a", GIVE, Location::InterrogationRoom},
                       Letter{Location::InterrogationRoom, "l", READ, Location::InterrogationRoom},
-                      Letter{Location::InterrogationRoom, "tt", "", Location::InterrogationRoom}));
+                      Letter{Location::InterrogationRoom, "tt", "", Location::InterrogationRoom}),
+    kalvenkuru::testing::named_by([](const Letter& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 INSTANTIATE_TEST_SUITE_P(
     CleaningCloset, RoomLetters,
@@ -206,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::CleaningCloset, "k", "Mitä käytät : ", Location::CleaningCloset},
                       Letter{Location::CleaningCloset, "p", CORRIDOR, Location::FifthFloorHub},
                       Letter{Location::CleaningCloset, "l", READ, Location::CleaningCloset},
-                      Letter{Location::CleaningCloset, "x", "", Location::CleaningCloset}));
+                      Letter{Location::CleaningCloset, "x", "", Location::CleaningCloset}),
+    kalvenkuru::testing::named_by([](const Letter& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 INSTANTIATE_TEST_SUITE_P(
     RestRoom, RoomLetters,
@@ -217,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::RestRoom, "t", "Tutkit huonetta ja toteat : ", Location::RestRoom},
                       Letter{Location::RestRoom, "l", READ, Location::RestRoom},
                       Letter{Location::RestRoom, "k", "Mitä haluat käyttää ? ", Location::RestRoom},
-                      Letter{Location::RestRoom, "K", "", Location::RestRoom}));
+                      Letter{Location::RestRoom, "K", "", Location::RestRoom}),
+    kalvenkuru::testing::named_by([](const Letter& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 INSTANTIATE_TEST_SUITE_P(
     MadmanRoom, RoomLetters,
@@ -228,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::MadmanRoom, "p", CORRIDOR, Location::FifthFloorHub},
                       Letter{Location::MadmanRoom, "i", INVENTORY, Location::MadmanRoom},
                       Letter{Location::MadmanRoom, "o", HELP, Location::MadmanRoom},
-                      Letter{Location::MadmanRoom, "hullu", "", Location::MadmanRoom}));
+                      Letter{Location::MadmanRoom, "hullu", "", Location::MadmanRoom}),
+    kalvenkuru::testing::named_by([](const Letter& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 INSTANTIATE_TEST_SUITE_P(
     ElevatorHall, RoomLetters,
@@ -239,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::ElevatorHall, "p", CORRIDOR, Location::FifthFloorHub},
                       Letter{Location::ElevatorHall, "t", "Tutkit hissiä ja toteat : ", Location::ElevatorHall},
                       Letter{Location::ElevatorHall, "k", "Mitä haluat käyttää ? ", Location::ElevatorHall},
-                      Letter{Location::ElevatorHall, "3", "", Location::ElevatorHall}));
+                      Letter{Location::ElevatorHall, "3", "", Location::ElevatorHall}),
+    kalvenkuru::testing::named_by([](const Letter& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
 // Every room's use command asks its own two questions and makes the bomb from
 // the tape and the fertilizer before any rule of the room.
@@ -280,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UseQuestions{Location::CleaningCloset, "Mitä käytät : ", "Ja mihin : "},
                       UseQuestions{Location::RestRoom, "Mitä haluat käyttää ? ", "Mihin ? "},
                       UseQuestions{Location::MadmanRoom, "Mitä haluat käyttää ? ", "Mihin ? "},
-                      UseQuestions{Location::ElevatorHall, "Mitä haluat käyttää ? ", "Mihin haluat käyttää ? "}));
+                      UseQuestions{Location::ElevatorHall, "Mitä haluat käyttää ? ", "Mihin haluat käyttää ? "}),
+    kalvenkuru::testing::named_by([](const UseQuestions& c) { return kalvenkuru::testing::case_name(c.room); }));
 
 }  // namespace
 }  // namespace kalvenkuru::testing

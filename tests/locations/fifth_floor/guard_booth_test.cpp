@@ -1,4 +1,5 @@
 #include "locations/fifth_floor/fifth_floor.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -36,7 +37,10 @@ TEST_P(GuardAtHisPost, WatchesTheDrawnProgrammeAndSendsThePlayerBack) {
 INSTANTIATE_TEST_SUITE_P(Programmes, GuardAtHisPost,
                          ::testing::Values(Programme{0.0, "onnenpyörää."}, Programme{0.2, "vompen spelejä."},
                                            Programme{0.4, "tuhvoa."}, Programme{0.5, "tölkkeä ja lomppea."},
-                                           Programme{0.7, "mustaa kyytä."}, Programme{0.9999, "credoa."}));
+                                           Programme{0.7, "mustaa kyytä."}, Programme{0.9999, "credoa."}),
+                         kalvenkuru::testing::named_by([](const Programme& c) {
+                             return kalvenkuru::testing::case_name("r", c.r);
+                         }));
 
 TEST_F(GuardBoothTest, TheKeyThatEndsThePauseIsTypedAtTheCell) {
     device.type("\r");
@@ -91,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         BoothItem{"2", &GameState::has_battery, "2) Paristo",
                   "Sullot taskuusi 9V pariston. Kokeilet pariston tehoa kielelläsi ja käräytät makuelimesi."},
         BoothItem{"3", &GameState::has_truncheon, "3) Kumipamppu", "Sullot kymmenen tuuman kumipampun taskuusi."},
-        BoothItem{"4", &GameState::has_key_card, "4) Magneettikortti", "Sujautat taskuusi magneettikortin."}));
+        BoothItem{"4", &GameState::has_key_card, "4) Magneettikortti", "Sujautat taskuusi magneettikortin."}),
+    kalvenkuru::testing::named_by([](const BoothItem& c) {
+        return kalvenkuru::testing::case_name("answer", c.answer);
+    }));
 
 TEST_F(GuardBoothTest, WithEverythingTakenOnlyThePhoneIsLeft) {
     game.state.toilet_bombed = 1;
@@ -134,7 +141,10 @@ TEST_P(BoothUse, OnlyTheHandOnThePhoneAsksANumberThatLeadsNowhere) {
 
 INSTANTIATE_TEST_SUITE_P(Pairs, BoothUse,
                          ::testing::Values(PhoneUse{"käsi", "puhelin", true}, PhoneUse{"puhelin", "käsi", false},
-                                           PhoneUse{"käsi", "Puhelin", false}));
+                                           PhoneUse{"käsi", "Puhelin", false}),
+                         kalvenkuru::testing::named_by([](const PhoneUse& c) {
+                             return kalvenkuru::testing::case_name(c.what, c.on);
+                         }));
 
 TEST_F(GuardBoothTest, NothingCanBeGivenHere) {
     game.state.toilet_bombed = 1;

@@ -1,4 +1,5 @@
 #include "locations/fifth_floor/fifth_floor.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -23,14 +24,15 @@ TEST_P(InterrogationExamine, DevicesHaveRemarks) {
     EXPECT_EQ(game.state.has_sledgehammer, std::string(GetParam().answer) == "5" ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, InterrogationExamine,
-                         ::testing::Values(Look{"1", "Aito ranskalainen malli, terävä ja toimintakunnossa."},
-                                           Look{"2", "Sanokaa hyvästit piilokoroille!"},
-                                           Look{"3", "Tässä onkin kidutuslaitteista julmin. Et uskalla koskea näihin."},
-                                           Look{"4", "Muistat, että Ruotsinopettajallasi oli aikoinaan samanlainen..."},
-                                           Look{"5",
-                                                "Kaksikymmentäkiloinen teräsleka. Jaksat juuri ja juuri kantaa sen."},
-                                           Look{"6", ""}, Look{"leka", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, InterrogationExamine,
+    ::testing::Values(Look{"1", "Aito ranskalainen malli, terävä ja toimintakunnossa."},
+                      Look{"2", "Sanokaa hyvästit piilokoroille!"},
+                      Look{"3", "Tässä onkin kidutuslaitteista julmin. Et uskalla koskea näihin."},
+                      Look{"4", "Muistat, että Ruotsinopettajallasi oli aikoinaan samanlainen..."},
+                      Look{"5", "Kaksikymmentäkiloinen teräsleka. Jaksat juuri ja juuri kantaa sen."}, Look{"6", ""},
+                      Look{"leka", ""}),
+    kalvenkuru::testing::named_by([](const Look& c) { return kalvenkuru::testing::case_name("answer", c.answer); }));
 
 TEST_F(InterrogationRoomTest, TheSledgehammerIsTakenOnceAndLeavesTheList) {
     device.type("t\r");
@@ -74,13 +76,15 @@ TEST_P(InterrogationUse, TheDollGoesUnderTheGuillotineInEitherOrder) {
     EXPECT_EQ(game.state.has_doll, g.beheads ? 0 : g.has_doll);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, InterrogationUse,
-                         ::testing::Values(Guillotine{"nukke", "giljotiini", 1, 0, true},
-                                           Guillotine{"giljotiini", "nukke", 1, 0, true},
-                                           Guillotine{"nukke", "giljotiini", 0, 0, false},
-                                           Guillotine{"giljotiini", "nukke", 0, 1, false},  // already beheaded
-                                           Guillotine{"nukke", "Giljotiini", 1, 0, false},
-                                           Guillotine{"käsi", "giljotiini", 1, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, InterrogationUse,
+    ::testing::Values(Guillotine{"nukke", "giljotiini", 1, 0, true}, Guillotine{"giljotiini", "nukke", 1, 0, true},
+                      Guillotine{"nukke", "giljotiini", 0, 0, false},
+                      Guillotine{"giljotiini", "nukke", 0, 1, false},  // already beheaded
+                      Guillotine{"nukke", "Giljotiini", 1, 0, false}, Guillotine{"käsi", "giljotiini", 1, 0, false}),
+    kalvenkuru::testing::named_by([](const Guillotine& c) {
+        return kalvenkuru::testing::case_name(c.what, c.on, "doll", c.has_doll, "beheaded", c.beheaded);
+    }));
 
 TEST_F(InterrogationRoomTest, OneBeheadingThenTheHeadAndTorsoAreCarried) {
     game.state.has_doll = 1;

@@ -1,5 +1,6 @@
 #include "locations/fifth_floor/fifth_floor.hpp"
 #include "state/save_file.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Give{"a second cigarette after the trade", 1, 1, 0, 1, "savuke", "hullu", false, 0, 1, 1},
                       // madman_coin_flag at 1, as only a save file made elsewhere can hold
                       Give{"trade with the coin flag set", 1, 0, 1, 0, "savuke", "hullu", true, 0, 1, 0},
-                      Give{"after the trade with the coin flag set", 0, 1, 1, 0, "x", "y", false, 0, 1, 0}));
+                      Give{"after the trade with the coin flag set", 0, 1, 1, 0, "x", "y", false, 0, 1, 0}),
+    kalvenkuru::testing::named_by([](const Give& c) { return kalvenkuru::testing::case_name(c.name); }));
 
 TEST_F(MadmanRoomTest, AfterTheTradeTheCoinIsCarriedAndTheCigaretteGone) {
     game.state.has_cigarette = 1;
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "Tämä mies on selvästikin lääkityksensä ansainnut. Yrität tunkea miehen taskuusi, mutta "
                            "epäonnistut."},
                       Look{"2", "Tämä seinä on extra-pehmustettu."}, Look{"3", "Tämä lattia on extra-pehmustettu."},
-                      Look{"4", "Tämä katto on extra-pehmustettu."}, Look{"5", ""}));
+                      Look{"4", "Tämä katto on extra-pehmustettu."}, Look{"5", ""}),
+    kalvenkuru::testing::named_by([](const Look& c) { return kalvenkuru::testing::case_name("answer", c.answer); }));
 
 TEST_F(MadmanRoomTest, UseHasOnlyTheCombineStep) {
     game.state.has_cigarette = 1;

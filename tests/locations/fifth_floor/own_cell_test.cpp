@@ -1,4 +1,5 @@
 #include "locations/fifth_floor/fifth_floor.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -30,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, OwnCellUse,
                                            CellUse{"käsi", "seinä", 1, "", 1},  // a second time: silent, the nail stays
                                            CellUse{"seinä", "käsi", 0, "", 0}, CellUse{"Käsi", "seinä", 0, "", 0},
                                            CellUse{"naula", "lukko", 0, "", 0},  // no nail, no way out
-                                           CellUse{"lukko", "naula", 1, "", 1}));
+                                           CellUse{"lukko", "naula", 1, "", 1}),
+                         kalvenkuru::testing::named_by([](const CellUse& c) {
+                             return kalvenkuru::testing::case_name(c.what, c.on, "nail", c.nail_before);
+                         }));
 
 TEST_F(OwnCellTest, TheNailPicksTheLockAfterAKeyWait) {
     game.state.has_nail = 1;  // kept from an earlier capture: out on the first turn
@@ -78,7 +82,10 @@ TEST_P(OwnCellExamine, LockAndWall) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, OwnCellExamine,
                          ::testing::Values(Look{"1", "Lukko on jämptiä roroz-laatua."},
-                                           Look{"2", "Seinä on todellakin pehmeä."}, Look{"3", ""}, Look{"lukko", ""}));
+                                           Look{"2", "Seinä on todellakin pehmeä."}, Look{"3", ""}, Look{"lukko", ""}),
+                         kalvenkuru::testing::named_by([](const Look& c) {
+                             return kalvenkuru::testing::case_name(c.answer);
+                         }));
 
 }  // namespace
 }  // namespace kalvenkuru::testing

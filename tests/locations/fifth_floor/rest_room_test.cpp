@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "locations/fifth_floor/fifth_floor.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     Starts, RestRoomShelf,
     ::testing::Values(Shelf{0.0, {MEMOIRS, TIRVANKO, BIOGRAPHY, GUIDE, MEMOIRS, TIRVANKO, BIOGRAPHY, COOKBOOK}},
                       Shelf{0.25, {TIRVANKO}}, Shelf{0.5, {BIOGRAPHY}}, Shelf{0.75, {GUIDE, MEMOIRS}},
-                      Shelf{0.9999, {GUIDE}}));
+                      Shelf{0.9999, {GUIDE}}),
+    kalvenkuru::testing::named_by([](const Shelf& c) { return kalvenkuru::testing::case_name("r", c.r); }));
 
 TEST_F(RestRoomTest, TakingTheGuideShowsItsTextAloneAndKeepsIt) {
     r = 0.8;
@@ -117,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "Muistat, että isäsi ei koskaan antanut sinun leikkiä nukeilla, joten koppaat yhden "
                               "taskuusi.",
                               1},
-                      ToyPile{1, 0, NOTHING_MORE, 1}, ToyPile{0, 1, NOTHING_MORE, 0}));
+                      ToyPile{1, 0, NOTHING_MORE, 1}, ToyPile{0, 1, NOTHING_MORE, 0}),
+    kalvenkuru::testing::named_by([](const ToyPile& c) {
+        return kalvenkuru::testing::case_name("doll", c.has_doll, "beheaded", c.beheaded);
+    }));
 
 TEST_F(RestRoomTest, TheEveningPaperAndTheList) {
     device.type("t\r3\r");

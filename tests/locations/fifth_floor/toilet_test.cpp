@@ -1,6 +1,7 @@
 #include "game/fifth_floor_hub.hpp"
 #include "locations/fifth_floor/fifth_floor.hpp"
 #include "locations/fifth_floor/keypad_code.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WallStart{0.0,
                                 {"Kortsu, ota minut kyytiin!", "Tässä talossa noudatetaan termodynamiikan lakeja!"}},
                       WallStart{0.9999999, {"Vaprio tulee, oletko valmis?", "Kortsu, ota minut kyytiin!"}},
-                      WallStart{0.5, {"Jos neliön muotoiseen reikään tungetaan pallo, saadaan ongelma."}}));
+                      WallStart{0.5, {"Jos neliön muotoiseen reikään tungetaan pallo, saadaan ongelma."}}),
+    kalvenkuru::testing::named_by([](const WallStart& c) { return kalvenkuru::testing::case_name("r", c.r); }));
 
 TEST_F(ToiletTest, EachVisitDrawsItsOwnStart) {
     // r = 0 starts at 1 on each entry, so the first text of every visit is
@@ -175,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UseCase{"käsi", "pönttö", 0, "Upotat kätesi paskaan, muttet löydä mitään.", 0},
                       UseCase{"pommi", "pönttö", 1, "Tunget räjähteen pönttöön ja vedät nupista. Pummm.", 1},
                       UseCase{"pommi", "pönttö", 0, "", 0}, UseCase{"pönttö", "pommi", 1, "", 0},
-                      UseCase{"Käsi", "pönttö", 0, "", 0}));
+                      UseCase{"Käsi", "pönttö", 0, "", 0}),
+    kalvenkuru::testing::named_by([](const UseCase& c) {
+        return kalvenkuru::testing::case_name(c.what, c.on, "bomb", c.has_bomb);
+    }));
 
 TEST_F(ToiletTest, TheBlastUsesUpTheBomb) {
     game.state.has_bomb = 1;

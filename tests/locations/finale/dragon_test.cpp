@@ -1,5 +1,6 @@
 #include "locations/finale/finale.hpp"
 #include "locations/finale/pauses.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -81,7 +82,10 @@ TEST_P(DragonStrikes, OnlyTheGroinWins) {
 INSTANTIATE_TEST_SUITE_P(Answers, DragonStrikes,
                          ::testing::Values(Strike{"4", true}, Strike{" 4 ", true}, Strike{"Nivusiin", false},
                                            Strike{"nivusiin", false}, Strike{"04", false}, Strike{"4)", false},
-                                           Strike{"", false}, Strike{"1", false}, Strike{"7", false}));
+                                           Strike{"", false}, Strike{"1", false}, Strike{"7", false}),
+                         kalvenkuru::testing::named_by([](const Strike& c) {
+                             return kalvenkuru::testing::case_name(c.typed);
+                         }));
 
 // Row 1 of every screen shown while the dots run.
 std::vector<std::string> run_rows(const std::vector<TextScreen>& screens) {
@@ -162,8 +166,11 @@ TEST_P(KeyAfterStrike, IsTypedAtTheVortex) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyAfterStrike,
                          ::testing::Values(AfterStrike{"4\rk\r", Location::NubiaHub},
-                                           AfterStrike{"4\r\rk\r", Location::NubiaHub},      // Enter: an empty answer
-                                           AfterStrike{"4\rxk\r", Location::DragonChase}));  // "xk"
+                                           AfterStrike{"4\r\rk\r", Location::NubiaHub},  // Enter: an empty answer
+                                           AfterStrike{"4\rxk\r", Location::DragonChase}),
+                         kalvenkuru::testing::named_by([](const AfterStrike& c) {
+                             return kalvenkuru::testing::case_name(c.keys);
+                         }));  // "xk"
 
 }  // namespace
 }  // namespace kalvenkuru::testing

@@ -2,6 +2,7 @@
 
 #include "game/fifth_floor_hub.hpp"
 #include "locations/finale/finale.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 #include "support/temp_dir.hpp"
 
@@ -53,15 +54,16 @@ TEST_P(NubiaChoices, AnswerLeadsOn) {
     EXPECT_EQ(hub(), GetParam().ends_in);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, NubiaChoices,
-                         ::testing::Values(HubChoice{"1\r", Location::Temple}, HubChoice{"2\r", Location::NubianShop},
-                                           HubChoice{" 2 \r", Location::NubianShop},
-                                           HubChoice{"x\r1\r",
-                                                     Location::Temple},  // unknown: the key that ends the wait is typed
-                                           HubChoice{"Temppeli\r", Location::NubiaHub},  // stays after its wait
-                                           HubChoice{"3\r6\r", Location::End},           // the menu's quit
-                                           HubChoice{"3\rx\r", Location::NubiaHub},  // the menu returns, the hub waits
-                                           HubChoice{"3\rx\r1\r", Location::Temple}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NubiaChoices,
+    ::testing::Values(HubChoice{"1\r", Location::Temple}, HubChoice{"2\r", Location::NubianShop},
+                      HubChoice{" 2 \r", Location::NubianShop},
+                      HubChoice{"x\r1\r", Location::Temple},        // unknown: the key that ends the wait is typed
+                      HubChoice{"Temppeli\r", Location::NubiaHub},  // stays after its wait
+                      HubChoice{"3\r6\r", Location::End},           // the menu's quit
+                      HubChoice{"3\rx\r", Location::NubiaHub},      // the menu returns, the hub waits
+                      HubChoice{"3\rx\r1\r", Location::Temple}),
+    kalvenkuru::testing::named_by([](const HubChoice& c) { return kalvenkuru::testing::case_name(c.keys); }));
 
 TEST_F(NubiaTest, MenuReturnsAndTheHubWaitsBeforeRedrawing) {
     device.type("3\r5\r");
@@ -153,17 +155,18 @@ TEST_P(TempleUse, ConnectsOnlyWhatIsCarriedOntoTheDevice) {
     EXPECT_EQ(game.state.use_on, c.on);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, TempleUse,
-                         ::testing::Values(UseCase{"kello", "laite", CLOCK_CONNECTED, true, false, false},
-                                           UseCase{"herätyskello", "laite", CLOCK_CONNECTED, true, false, false},
-                                           UseCase{"Kello", "laite", "", false, false, false},
-                                           UseCase{"kello", "laitteeseen", "", false, false, false},
-                                           UseCase{"kello", "häkkyrä", "", false, false, false},
-                                           UseCase{"paristo", "laite", BATTERY_CONNECTED, false, true, false},
-                                           UseCase{"kultaraha", "laite", "", false, false,
-                                                   true},  // the coin drops in silently
-                                           UseCase{"laite", "kultaraha", "", false, false, false},
-                                           UseCase{"käsi", "laite", "", false, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TempleUse,
+    ::testing::Values(UseCase{"kello", "laite", CLOCK_CONNECTED, true, false, false},
+                      UseCase{"herätyskello", "laite", CLOCK_CONNECTED, true, false, false},
+                      UseCase{"Kello", "laite", "", false, false, false},
+                      UseCase{"kello", "laitteeseen", "", false, false, false},
+                      UseCase{"kello", "häkkyrä", "", false, false, false},
+                      UseCase{"paristo", "laite", BATTERY_CONNECTED, false, true, false},
+                      UseCase{"kultaraha", "laite", "", false, false, true},  // the coin drops in silently
+                      UseCase{"laite", "kultaraha", "", false, false, false},
+                      UseCase{"käsi", "laite", "", false, false, false}),
+    kalvenkuru::testing::named_by([](const UseCase& c) { return kalvenkuru::testing::case_name(c.what, c.on); }));
 
 TEST_F(NubiaTest, NothingConnectsWhatIsNotCarried) {
     device.type("k\rkello\rlaite\r").type(" ").type("k\rparisto\rlaite\r").type(" ").type("k\rkultaraha\rlaite\r");
@@ -217,7 +220,11 @@ TEST_P(TempleLever, NeedsAllThreeConnections) {
 
 INSTANTIATE_TEST_SUITE_P(Connections, TempleLever,
                          ::testing::Values(LeverCase{1, 1, 1}, LeverCase{0, 1, 1}, LeverCase{1, 0, 1},
-                                           LeverCase{1, 1, 0}, LeverCase{0, 0, 0}, LeverCase{1, 1, 0.5f}));
+                                           LeverCase{1, 1, 0}, LeverCase{0, 0, 0}, LeverCase{1, 1, 0.5f}),
+                         kalvenkuru::testing::named_by([](const LeverCase& c) {
+                             return kalvenkuru::testing::case_name("clock", c.clock, "battery", c.battery, "coin",
+                                                                   c.coin);
+                         }));
 
 TEST_F(NubiaTest, BackAndTheSharedCommands) {
     device.type("p\r");
@@ -264,7 +271,10 @@ TEST_P(DeviceOrder, PartsGoInInAnyOrderAcrossSavesAndLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, DeviceOrder,
                          ::testing::Values(std::array{0, 1, 2}, std::array{0, 2, 1}, std::array{1, 0, 2},
-                                           std::array{1, 2, 0}, std::array{2, 0, 1}, std::array{2, 1, 0}));
+                                           std::array{1, 2, 0}, std::array{2, 0, 1}, std::array{2, 1, 0}),
+                         kalvenkuru::testing::named_by([](const std::array<int, 3>& c) {
+                             return kalvenkuru::testing::case_name(c[0], c[1], c[2]);
+                         }));
 
 }  // namespace
 }  // namespace kalvenkuru::testing

@@ -5,6 +5,7 @@
 #include "graphics/image_file.hpp"
 #include "locations/finale/finale.hpp"
 #include "locations/finale/pauses.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -34,12 +35,12 @@ TEST_P(TimedPause, EndsTwoSecondsAfterTheRoundedStart) {
     EXPECT_LT(device.slept(), GetParam().lasts + 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, TimedPause,
-                         ::testing::Values(PauseCase{100.0, 2.0}, PauseCase{100.4, 1.6}, PauseCase{100.5, 2.5},
-                                           PauseCase{100.9, 2.1},
-                                           // just before midnight the clock starts again from 0 meanwhile
-                                           PauseCase{86399.7, 2.3}, PauseCase{86399.2, 1.8}, PauseCase{86398.9, 2.1},
-                                           PauseCase{0.2, 1.8}));
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TimedPause,
+    ::testing::Values(PauseCase{100.0, 2.0}, PauseCase{100.4, 1.6}, PauseCase{100.5, 2.5}, PauseCase{100.9, 2.1},
+                      // just before midnight the clock starts again from 0 meanwhile
+                      PauseCase{86399.7, 2.3}, PauseCase{86399.2, 1.8}, PauseCase{86398.9, 2.1}, PauseCase{0.2, 1.8}),
+    kalvenkuru::testing::named_by([](const PauseCase& c) { return kalvenkuru::testing::case_name("at", c.start); }));
 
 // A clock set back while the game waits (daylight saving time ending, say).
 class ClockSetBack : public HeadlessDevice {
@@ -205,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, FinalMove,
                                            FinalAnswer{1, "peilin\r", Location::FailureEnding},
                                            FinalAnswer{1, "\rkäsi\r", Location::FailureEnding},
                                            FinalAnswer{0, "peili\r", Location::FailureEnding},
-                                           FinalAnswer{0.5f, "peili\r", Location::FailureEnding}));
+                                           FinalAnswer{0.5f, "peili\r", Location::FailureEnding}),
+                         kalvenkuru::testing::named_by([](const FinalAnswer& c) {
+                             return kalvenkuru::testing::case_name("mirror", c.has_mirror, c.typed);
+                         }));
 
 TEST_F(TimeTravelTest, EmptyAnswersAskAgainWithoutTheItems) {
     game.state.has_mirror = 1;

@@ -5,6 +5,7 @@
 
 #include "locations/finale/finale.hpp"
 #include "locations/finale/maze_route.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace kalvenkuru::testing {
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstMove{"DD", Location::TunnelMaze, {3, 2}},    // a vertical move into a wall
                       FirstMove{"DRRR", Location::TunnelMaze, {3, 4}},  // a horizontal one: (3,5) is wall
                       FirstMove{"DRRRU", Location::TunnelMaze, {2, 4}}, FirstMove{"DU", Location::TunnelMaze, START},
-                      FirstMove{"DUU", Location::Dungeon, {}}));
+                      FirstMove{"DUU", Location::Dungeon, {}}),
+    kalvenkuru::testing::named_by([](const FirstMove& c) { return kalvenkuru::testing::case_name(c.keys); }));
 
 TEST_F(TunnelMazeTest, LeftOnTheFirstTurnShowsTheSameNineCellsAgain) {
     press("L");

@@ -4,6 +4,7 @@
 
 #include "pixel_png.hpp"
 #include "platform/pixels/font_8x16.hpp"
+#include "support/case_names.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -58,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, NinthColumnRule,
                                            NinthColumn{0xDF, true},   // ▀, last of the range
                                            NinthColumn{0xB2, false},  // ▓ before the range
                                            NinthColumn{0xE5, false},  // σ after it
-                                           NinthColumn{'_', false}, NinthColumn{0xDE, true}));  // ▐
+                                           NinthColumn{'_', false}, NinthColumn{0xDE, true}),
+                         kalvenkuru::testing::named_by([](const NinthColumn& c) {
+                             return kalvenkuru::testing::case_name("code", c.code);
+                         }));  // ▐
 
 TEST(PixelScreen, BoxLinesJoinAcrossCells) {
     TextScreen screen;
