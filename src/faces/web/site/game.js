@@ -4,6 +4,7 @@
 import createKalvenkuru from './kalvenkuru.js';
 import {startPage} from './page.js';
 import {askToContinue, askedBefore} from './start_choice.js';
+import {words} from './words.js';
 
 const {page, fail, automaticSave, giveFocusBack} = startPage();
 const seed = new URLSearchParams(window.location.search).get('seed');
@@ -14,4 +15,4 @@ if (kept !== null && (asked ?? await askToContinue(document.getElementById('cont
   options.unshift('--continue');
 }
 giveFocusBack();
-createKalvenkuru({page, arguments: options}).catch((error) => fail(`Peliä ei voitu käynnistää: ${error}`));
+createKalvenkuru({page, arguments: options}).catch((error) => fail(words.notStarted(error)));

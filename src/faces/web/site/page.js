@@ -11,11 +11,13 @@ import {startAgain} from './start_choice.js';
 import {Tones} from './tones.js';
 import {AutomaticStore} from './autosave.js';
 import {GameFiles, SaveStore} from './files.js';
+import {putWords, words} from './words.js';
 
 const PICTURE = 4;  // the text event that tells a picture in words
 
 export function startPage() {
   const started = performance.now();
+  putWords(document);
   const element = (id) => document.getElementById(id);
   const frame = element('frame');
   const screen = new Screen(element('screen'), element('game'), element('screen-text'));
@@ -142,7 +144,7 @@ export function startPage() {
       screen.stopBlink();
       keys.close();
       state.ended = {status, note};
-      element('ended-text').textContent = note ? `Peli päättyi: ${note}` : 'Peli päättyi.';
+      element('ended-text').textContent = note ? words.endedWith(note) : words.ended;
       element('ended').hidden = false;
       // A game lost (or left) can go on from its last corridor; a won one is over.
       const continuable = automaticSave.offered() !== null;

@@ -1,6 +1,7 @@
 // The list of saves beside the game: each can be downloaded as a file (the
 // same bytes a save on disk has, so it moves between the game's faces) or
 // deleted, and a save file can be brought in from disk.
+import {words} from './words.js';
 
 const UPLOAD_LIMIT = 1 << 20;  // a save is 4,100 bytes; nothing real comes near this
 
@@ -21,7 +22,7 @@ export class SavePanel {
     try {
       names = await this.store.names();
     } catch (error) {
-      this.say('Selain ei anna tallentaa: tallennukset eivät säily.');
+      this.say(words.savesRefused);
     }
     this.list.replaceChildren(...names.map((name) => this.item(name)));
     this.empty.hidden = names.length > 0;
@@ -34,13 +35,13 @@ export class SavePanel {
     label.textContent = name;
     const download = document.createElement('button');
     download.type = 'button';
-    download.textContent = 'Lataa tiedostona';
-    download.setAttribute('aria-label', `Lataa ${name} tiedostona`);
+    download.textContent = words.download;
+    download.setAttribute('aria-label', words.downloadNamed(name));
     download.addEventListener('click', () => this.download(name));
     const remove = document.createElement('button');
     remove.type = 'button';
-    remove.textContent = 'Poista';
-    remove.setAttribute('aria-label', `Poista ${name}`);
+    remove.textContent = words.remove;
+    remove.setAttribute('aria-label', words.removeNamed(name));
     remove.addEventListener('click', () => this.remove(name));
     item.append(label, download, remove);
     return item;
@@ -61,9 +62,9 @@ export class SavePanel {
   }
 
   async remove(name) {
-    if (window.confirm(`Poistetaanko tallennus ${name}?`)) {
+    if (window.confirm(words.removeAsk(name))) {
       await this.store.remove(name);
-      this.say(`${name} poistettu.`);
+      this.say(words.removed(name));
       await this.refresh();
     }
     this.giveFocusBack();
@@ -74,12 +75,12 @@ export class SavePanel {
     input.value = '';
     if (!file) return;
     if (file.size > UPLOAD_LIMIT) {
-      this.say(`${file.name} on liian suuri tallennukseksi.`);
+      this.say(words.tooLarge(file.name));
     } else {
       const names = await this.store.names();
-      if (!names.includes(file.name) || window.confirm(`Korvataanko tallennus ${file.name}?`)) {
+      if (!names.includes(file.name) || window.confirm(words.replaceAsk(file.name))) {
         await this.store.put(file.name, new Uint8Array(await file.arrayBuffer()));
-        this.say(`${file.name} tuotu: lataa se pelissä tällä nimellä.`);
+        this.say(words.uploaded(file.name));
         await this.refresh();
       }
     }

@@ -3,6 +3,7 @@
 // new one: Enter takes the focused choice, and Esc continues (the choice that
 // loses nothing). After a game, the page's own buttons say which, and the
 // page starts again without asking.
+import {words} from './words.js';
 
 const START = 'kalvenkuru.start';
 
@@ -33,8 +34,8 @@ const WHEN = {day: 'numeric', month: 'numeric', year: 'numeric', hour: '2-digit'
 // Resolves to true to continue the kept game; `savedAt` is when it was kept
 // (milliseconds since 1970), or null.
 export function askToContinue(dialog, savedAt) {
-  const when = dialog.querySelector('#continue-when');
-  when.textContent = savedAt === null ? '' : ` (tallennettu ${new Date(savedAt).toLocaleString('fi-FI', WHEN)})`;
+  const when = savedAt === null ? null : new Date(savedAt).toLocaleString(words.language, WHEN);
+  dialog.querySelector('#continue-text').textContent = words.continueText(when);
   return new Promise((resolve) => {
     let continued = true;  // closed with Esc
     dialog.querySelector('#continue-game').addEventListener('click', () => dialog.close(), {once: true});
