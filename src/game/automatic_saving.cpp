@@ -16,12 +16,17 @@ std::string AutomaticSaving::failure(const char* what, FileError error) const {
            "): " + std::string(file_error_words(error));
 }
 
-void AutomaticSaving::keep(const GameState& state) {
+void AutomaticSaving::keep(const GameState& state, bool even_if_unchanged) {
     if (store_ == nullptr || game_over_) return;
+    if (store_->held_by_another_game()) {
+        keep_failure_ = "another game running at the same time keeps its automatic save in " + store_->place() +
+                        ", so this game was not kept";
+        return;
+    }
     std::vector<BytesAt> values = save_values(state);
     // A store that follows every wait writes behind the game's back when its
     // face closes, so what it holds is not known: it is written every time.
-    if (written_ == values && !store_->follows_every_wait()) return;
+    if (!even_if_unchanged && written_ == values && !store_->follows_every_wait()) return;
     if (const auto error = store_->write(SAVE_FILE_MINIMUM, values)) {
         written_.reset();  // a half-known store is written again next time
         keep_failure_ = failure("could not be written, so --continue takes up an older game or none", *error);
@@ -31,10 +36,12 @@ void AutomaticSaving::keep(const GameState& state) {
     keep_failure_.clear();
 }
 
-void AutomaticSaving::at_corridor(const GameState& state) { keep(state); }
+void AutomaticSaving::at_corridor(const GameState& state) { keep(state, false); }
 
+// The last write of a stopped game is never skipped: what this game wrote
+// before is not necessarily what the store holds now.
 void AutomaticSaving::stopped(const GameState& state) {
-    if (is_corridor_floor(state.floor)) keep(state);
+    if (is_corridor_floor(state.floor)) keep(state, true);
 }
 
 void AutomaticSaving::before_wait(const GameState& state) {
@@ -61,7 +68,7 @@ void AutomaticSaving::won() {
 }
 
 std::optional<GameState> AutomaticSaving::kept_game(const GameState& state) {
-    if (store_ == nullptr) return std::nullopt;
+    if (store_ == nullptr || store_->held_by_another_game()) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     if (const auto error = store_->read(bytes)) {
         if (*error != FileError::NotFound) read_failure_ = failure("could not be read, so a new game began", *error);
@@ -69,8 +76,22 @@ std::optional<GameState> AutomaticSaving::kept_game(const GameState& state) {
     }
     GameState kept = state;
     load_values(bytes, kept);
-    if (!is_corridor_floor(kept.floor)) return std::nullopt;
+    if (bytes.size() < static_cast<std::size_t>(SAVE_FILE_MINIMUM) || !is_corridor_floor(kept.floor)) {
+        set_aside_unusable();
+        return std::nullopt;
+    }
     return kept;
+}
+
+// A kept game that names no corridor, or is too short to hold one, was not
+// written by the game: it is moved aside for a look, not taken up and not
+// silently replaced.
+void AutomaticSaving::set_aside_unusable() {
+    if (const auto error = store_->set_aside())
+        read_failure_ = failure("could not be used, nor set aside, so a new game began", *error);
+    else
+        read_failure_ = "the automatic save (" + store_->place() +
+                        ") could not be used, so a new game began; it was set aside as " + store_->set_aside_place();
 }
 
 std::string AutomaticSaving::note() const {

@@ -40,7 +40,8 @@ public:
     bool follows_every_wait() const { return store_ != nullptr && store_->follows_every_wait(); }
 
 private:
-    void keep(const GameState& state);
+    void keep(const GameState& state, bool even_if_unchanged);
+    void set_aside_unusable();
     std::string failure(const char* what, FileError error) const;
 
     AutomaticSave* store_;

@@ -30,6 +30,17 @@ public:
     // Removes the save; none being there is not a failure.
     virtual std::optional<FileError> remove() = 0;
 
+    // Moves a save that cannot be used out of the way, beside it as the one
+    // kept for a look (replacing an older such one), so that it is neither
+    // taken up nor silently overwritten. Where that means nothing, nothing.
+    virtual std::optional<FileError> set_aside() { return std::nullopt; }
+    // Where set_aside put it, in words.
+    virtual std::string set_aside_place() const { return place(); }
+
+    // Another game running now keeps its automatic save here: this one must
+    // neither take it up nor write over it.
+    virtual bool held_by_another_game() const { return false; }
+
     // Where the save is kept, in words for a message after the game.
     virtual std::string place() const = 0;
 

@@ -3,6 +3,7 @@
 // failures never change the game.
 
 #include <array>
+#include <cmath>
 
 #include "game/automatic_saving.hpp"
 #include "locations/finale/maze_route.hpp"
@@ -130,7 +131,9 @@ TEST_F(AutomaticSaveTest, ANewGameLeavesAnOlderSaveAloneUntilItsFirstCorridorRep
     device.type("   ").type("7\r ").type("x\r ");  // the corridor, drawn three times with nothing changed
     run(false);
     EXPECT_EQ(slots_in(kept.bytes), slots_of(on_floor(5)));
-    EXPECT_EQ(kept.writes, 1);
+    // Once for the three draws, and once more when the input ended: a stop
+    // always writes, since another game may have written the store since.
+    EXPECT_EQ(kept.writes, 2);
 }
 
 TEST_F(AutomaticSaveTest, AStoreThatWritesBehindTheGamesBackIsWrittenAtEveryCorridor) {
@@ -165,16 +168,19 @@ TEST_F(AutomaticSaveTest, AContinuedGameStandsAtItsCorridorAsALoadFromTheMenuWou
 
 struct NothingToContinue {
     const char* name;
-    std::optional<GameState> kept;
+    std::optional<std::vector<std::uint8_t>> kept;
     std::optional<FileError> failure;
     const char* note;
+    bool set_aside = false;  // the kept bytes were moved out of the way
 };
+
+std::vector<std::uint8_t> save_on_floor(float floor) { return save_bytes(with_fertilizer(on_floor(floor))); }
 
 class ContinueWithNothingKept : public AutomaticSaveTest, public ::testing::WithParamInterface<NothingToContinue> {};
 
 TEST_P(ContinueWithNothingKept, BeginsANewGameAndSaysSoOnTheStorysLastLine) {
     const NothingToContinue& c = GetParam();
-    if (c.kept) keep(*c.kept);
+    kept.bytes = c.kept;
     kept.failure = c.failure;
     device.type("   ");
     const ProgramEnd end = run(true);
@@ -185,19 +191,44 @@ TEST_P(ContinueWithNothingKept, BeginsANewGameAndSaysSoOnTheStorysLastLine) {
     EXPECT_TRUE(contains(screen_text(screens[1]), "Ohjeet:"));
     EXPECT_TRUE(contains(screen_text(device.last_screen()), "Kerros :  5"));
     EXPECT_EQ(end.note, c.note);
+    if (c.set_aside) {
+        EXPECT_EQ(kept.set_aside_bytes, c.kept) << "the unusable save is kept aside as it was";
+        EXPECT_EQ(slots_in(kept.bytes), slots_of(on_floor(5))) << "and the new game's corridor is kept";
+    }
 }
+
+constexpr const char* SET_ASIDE =
+    "the automatic save (memory) could not be used, so a new game began; it was set aside as memory.bad";
 
 INSTANTIATE_TEST_SUITE_P(
     AutomaticSave, ContinueWithNothingKept,
     ::testing::Values(NothingToContinue{"NoSave", std::nullopt, std::nullopt, ""},
-                      // A save that names no corridor has nowhere to go on from.
-                      NothingToContinue{"NoCorridor", with_fertilizer(on_floor(0)), std::nullopt, ""},
-                      NothingToContinue{"Unreadable", on_floor(5), FileError::AccessDenied,
+                      // A save that names no corridor has nowhere to go on from, and was not the game's.
+                      NothingToContinue{"NoCorridor", save_on_floor(0), std::nullopt, SET_ASIDE, true},
+                      NothingToContinue{"UnknownFloor", save_on_floor(4), std::nullopt, SET_ASIDE, true},
+                      NothingToContinue{"FloorNotANumber", save_on_floor(std::nanf("")), std::nullopt, SET_ASIDE, true},
+                      NothingToContinue{"ShortFile", std::vector<std::uint8_t>(100, 0x40), std::nullopt, SET_ASIDE,
+                                        true},
+                      NothingToContinue{"Unreadable", save_on_floor(5), FileError::AccessDenied,
                                         "the automatic save could not be read, so a new game began (memory): "
                                         "Path/File access error\n"
                                         "the automatic save could not be written, so --continue takes up an "
                                         "older game or none (memory): Path/File access error"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutomaticSaveTest, AStoreHeldByAnotherGameIsNeitherTakenUpNorWritten) {
+    keep(with_fertilizer(on_floor(5)));
+    const std::vector<std::uint8_t> other_game = *kept.bytes;
+    kept.held = true;
+    device.type("   4\rt\r1\r p\r");
+    const ProgramEnd end = run(true);
+    EXPECT_EQ(screen_row(device.screens()[0], SCREEN_ROWS),
+              "Jatkettavaa peliä ei ole tallessa, joten alkaa uusi peli.");
+    EXPECT_EQ(kept.writes, 0);
+    EXPECT_EQ(kept.bytes, other_game);
+    EXPECT_EQ(end.note,
+              "another game running at the same time keeps its automatic save in memory, so this game was not kept");
+}
 
 TEST_F(AutomaticSaveTest, AStoreThatFailsChangesNothingTheGameShows) {
     const char* keys = "   4\rt\r1\r p\r9\r1\rpeli\r 9\r6\r";

@@ -201,6 +201,27 @@ TEST_F(PosixFilesTest, TemporariesOfKilledGamesAreRemovedByTheNextSave) {
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{live, "peli"}));
 }
 
+TEST_F(PosixFilesTest, APlayersFileThatOnlyLooksLikeATemporaryIsLeftAlone) {
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string prefix(TEMPORARY_PREFIX), pid = std::to_string(dead);
+    const std::vector<std::string> players = {prefix + "mine",
+                                              prefix,
+                                              prefix + pid,
+                                              prefix + pid + "-",
+                                              prefix + pid + "-oma.txt",
+                                              prefix + pid + "-abcdefg",
+                                              prefix + "0" + pid + "-abcdef"};
+    for (const std::string& name : players) std::ofstream(name) << "x";
+    std::ofstream(prefix + pid + "-7") << "x";  // an unnamed file a killed game had named: removed
+    ASSERT_EQ(save("peli"), "");
+    std::vector<std::string> kept = players;
+    kept.push_back("peli");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(dir.path()), kept);
+}
+
 // A game killed at any moment of a save leaves the whole old save or the whole
 // new one, and no other file.
 TEST_F(PosixFilesTest, KilledSavesLeaveTheOldOrTheNewFileAndNothingElse) {

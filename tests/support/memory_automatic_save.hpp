@@ -16,7 +16,9 @@ public:
     std::optional<FileError> failure;                // every operation fails so
     int writes = 0;
     bool follows = false;
-    std::optional<std::vector<std::uint8_t>> standing;  // the last stands_at, while it told a game
+    std::optional<std::vector<std::uint8_t>> standing;         // the last stands_at, while it told a game
+    std::optional<std::vector<std::uint8_t>> set_aside_bytes;  // what set_aside moved out of the way
+    bool held = false;                                         // another game holds it
 
     std::optional<FileError> read(std::vector<std::uint8_t>& into) override {
         if (failure) return failure;
@@ -36,6 +38,14 @@ public:
         return std::nullopt;
     }
     std::string place() const override { return "memory"; }
+    std::optional<FileError> set_aside() override {
+        if (failure) return failure;
+        set_aside_bytes = std::move(bytes);
+        bytes.reset();
+        return std::nullopt;
+    }
+    std::string set_aside_place() const override { return "memory.bad"; }
+    bool held_by_another_game() const override { return held; }
     void stands_at(std::size_t length, std::span<const BytesAt> values) override {
         if (values.empty())
             standing.reset();

@@ -126,15 +126,34 @@ std::size_t new_length(off_t old_length, std::size_t minimum_length, std::span<c
     return length;
 }
 
+// Whether a name is of the exact form the game gives its temporary files:
+// the prefix, a process number, '-', and either six letters and digits
+// (mkstemp's) or a number (an unnamed file given a name). A player's own
+// file that merely begins the same way is not one.
+bool is_temporary_name(std::string_view name, long& pid) {
+    if (!name.starts_with(TEMPORARY_PREFIX)) return false;
+    name.remove_prefix(TEMPORARY_PREFIX.size());
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto is_alnum = [&](char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const std::size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 10) return false;
+    const std::string_view number = name.substr(0, dash), rest = name.substr(dash + 1);
+    if (!std::all_of(number.begin(), number.end(), is_digit) || number.front() == '0') return false;
+    const bool from_mkstemp = rest.size() == 6 && std::all_of(rest.begin(), rest.end(), is_alnum);
+    const bool numbered = !rest.empty() && rest.size() <= 3 && std::all_of(rest.begin(), rest.end(), is_digit);
+    if (!from_mkstemp && !numbered) return false;
+    pid = std::strtol(std::string(number).c_str(), nullptr, 10);
+    return true;
+}
+
 // Removes temporary files that a game killed while saving left in this folder.
 void remove_stale_temporaries(const std::string& directory) {
     DIR* folder = ::opendir(directory.c_str());
     if (folder == nullptr) return;
     while (const dirent* entry = ::readdir(folder)) {
-        const std::string_view name = entry->d_name;
-        if (!name.starts_with(TEMPORARY_PREFIX)) continue;
-        const long pid = std::strtol(std::string(name.substr(TEMPORARY_PREFIX.size())).c_str(), nullptr, 10);
-        if (pid <= 0 || pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+        long pid = 0;
+        if (!is_temporary_name(entry->d_name, pid)) continue;
+        if (pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
             (void)::unlinkat(::dirfd(folder), entry->d_name, 0);
     }
     ::closedir(folder);
@@ -193,8 +212,8 @@ void sync_folder(const std::string& directory) {
 // The whole new file beside the old, then in its place. EXDEV asks for the
 // file to be written in place instead.
 Status replace(const std::string& target, const std::string& directory, const struct stat* old,
-               std::size_t minimum_length, std::span<const BytesAt> writes) {
-    const mode_t mode = old ? (old->st_mode & 07777) : 0666;  // umask applies to a new file
+               std::size_t minimum_length, std::span<const BytesAt> writes, mode_t new_mode = 0666) {
+    const mode_t mode = old ? (old->st_mode & 07777) : new_mode;  // umask applies to a new file
     Temporary temporary;
     if (Status error = make_temporary(directory, old ? 0600 : mode, temporary))
         return old && (error == EACCES || error == EPERM) ? EXDEV : error;
@@ -264,6 +283,17 @@ std::optional<FileError> update_file(const std::string& name, std::size_t minimu
     Status error = in_place ? EXDEV : replace(target, directory, exists ? &info : nullptr, minimum_length, writes);
     if (error == EXDEV) error = write_in_place(target, minimum_length, writes);
     return error ? std::optional(file_error_of(error)) : std::nullopt;
+}
+
+std::optional<FileError> replace_file(const std::string& name, std::size_t length, std::span<const BytesAt> writes) {
+    const std::string directory = directory_of(name);
+    struct stat folder {};
+    if (::stat(directory.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return FileError::PathNotFound;
+    remove_stale_temporaries(directory);
+    // Never named the file's old contents, nor what a link there points at:
+    // the new file is made beside it and renamed over the name itself.
+    if (Status error = replace(name, directory, nullptr, length, writes, 0600)) return file_error_of(error);
+    return std::nullopt;
 }
 
 }  // namespace kalvenkuru

@@ -21,6 +21,12 @@ namespace kalvenkuru {
 std::optional<FileError> update_file(const std::string& name, std::size_t minimum_length,
                                      std::span<const BytesAt> writes);
 
+// A file of the game's own, always a new one: exactly `length` bytes with the
+// writes and zeros elsewhere, made whole beside the name, flushed, and renamed
+// over it. Whatever had the name before (a file with other names, a symbolic
+// link) is left as it was; only the name now means the new file.
+std::optional<FileError> replace_file(const std::string& name, std::size_t length, std::span<const BytesAt> writes);
+
 // The folder part of a path: "." for a bare name.
 std::string directory_of(const std::string& path);
 

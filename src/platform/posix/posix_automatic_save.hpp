@@ -1,12 +1,15 @@
 // The automatic save on disk: the file automatic-save in the user's state
 // folder, $XDG_STATE_HOME/kalvenkuru/ (by default ~/.local/state/kalvenkuru/),
-// whose missing folders are made when it is first written. Never in the
-// current folder, and never one of the player's own saves.
+// whose missing folders are made when it is first needed. Never in the
+// current folder, and never one of the player's own saves. The first game to
+// start holds the folder (a lock the system lets go of when the process ends,
+// however it ends); a second game at the same time keeps nothing there.
 #pragma once
 
 #include <string>
 
 #include "platform/automatic_save.hpp"
+#include "platform/posix/file_descriptor.hpp"
 
 namespace kalvenkuru {
 
@@ -19,9 +22,14 @@ public:
     std::optional<FileError> write(std::size_t length, std::span<const BytesAt> writes) override;
     std::optional<FileError> remove() override;
     std::string place() const override;
+    std::optional<FileError> set_aside() override;
+    std::string set_aside_place() const override;
+    bool held_by_another_game() const override { return held_elsewhere_; }
 
 private:
     std::string folder_;
+    FileDescriptor lock_;
+    bool held_elsewhere_ = false;
 };
 
 // The game's state folder from the two variables (either may be null). Only
