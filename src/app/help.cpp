@@ -123,8 +123,8 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
         {"Files",
          {{"saves",
            "A game is saved to the file named when saving, in the folder the game was started from, and "
-           "loaded from there. scripts/play starts the game in ~/.local/share/kalvenkuru (or "
-           "$XDG_DATA_HOME/kalvenkuru), so saves made there are found there."},
+           "loaded from there, so a game saved in one folder is loaded by starting the game there again. A folder of "
+           "their own, such as ~/.local/share/kalvenkuru, keeps the saves together and apart from other files."},
           {"automatic save",
            "The game keeps one save of its own, in the same form as the player's saves: the file automatic-save in "
            "$XDG_STATE_HOME/kalvenkuru, by default ~/.local/state/kalvenkuru. It is written each time a corridor is "

@@ -93,6 +93,9 @@ TEST(Help, NamesEveryOptionAndFaceAndTheManualPageToo) {
         for (char c : option.name) in_roff += c == '-' ? std::string("\\-") : std::string(1, c);
         EXPECT_NE(page.find(".B " + in_roff), std::string::npos) << option.name;
     }
+    // An installed game has none of the project's scripts.
+    EXPECT_EQ(help.find("scripts/"), std::string::npos);
+    EXPECT_EQ(page.find("scripts/"), std::string::npos);
     for (const Face& face : faces()) EXPECT_NE(help.find("  " + std::string(face.option)), std::string::npos);
     EXPECT_NE(help.find("/usr/share/kalvenkuru"), std::string::npos);
     for (const std::string& line : {help}) {
