@@ -50,11 +50,22 @@ bool PlainDevice::wait_for_input() {
 
 void PlainDevice::write(const std::string& text) {
     std::size_t done = 0;
-    while (done < text.size()) {
+    while (done < text.size() && write_error_ == 0) {
         const ssize_t wrote = ::write(output_, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return;  // the reader has gone; the game goes on until its input ends
-        done += static_cast<std::size_t>(wrote);
+        if (wrote > 0) {
+            done += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno == EINTR) {
+            continue;
+        } else if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{output_, POLLOUT, 0};  // an output left non-blocking by whoever shares it
+            ::poll(&ready, 1, -1);
+        } else if (wrote < 0 && errno == EPIPE) {
+            return;  // the reader has gone; the game goes on until its input ends
+        } else {
+            // Any other failure (a full disk, an output error) ends the game:
+            // the player could not read what follows.
+            write_error_ = wrote < 0 ? errno : EIO;
+        }
     }
 }
 
@@ -104,13 +115,14 @@ bool PlainDevice::line_typed_ahead() {
 
 KeyEvent PlainDevice::next_event() {
     // What was typed ahead is not played after a stop.
-    if (stopped()) return KeyEvent::input_ended();
+    if (stopped() || write_error_ != 0) return KeyEvent::input_ended();
     const Wait wait = wait_;
     const bool typed_ahead = !pending_.empty() || held_;
     // At a terminal the prompt is left open for the answer typed after it,
     // unless the answer is already there.
     const bool prompt_open = settings_.interactive && wait == Wait::Line && !typed_ahead && !line_typed_ahead();
     write(page_.take_output_for(wait, prompt_open));
+    if (write_error_ != 0) return KeyEvent::input_ended();
     if (prompt_open && !held_ && pending_.empty()) {
         std::optional<std::string> line = read_line();
         if (!line) {
@@ -146,7 +158,7 @@ KeyEvent PlainDevice::next_event() {
 // wait needs it (an answer, keys or the end of a pause): nothing arrives
 // while the game is busy but a stop.
 bool PlainDevice::poll_event(KeyEvent& event) {
-    if (!stopped()) return false;
+    if (!stopped() && write_error_ == 0) return false;
     event = KeyEvent::input_ended();
     return true;
 }

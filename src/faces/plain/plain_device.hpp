@@ -58,6 +58,10 @@ public:
     // The stop signal that ended the input, or 0.
     int stop_signal() const { return signals_.stop_signal(); }
 
+    // The error (an errno) of a write that failed and so ended the game, or 0.
+    // A reader that has gone is none: the game goes on until its input ends.
+    int write_error() const { return write_error_; }
+
 private:
     // One line of input without its line end; nothing at the end of input.
     std::optional<std::string> read_line();
@@ -76,6 +80,7 @@ private:
     bool input_ended_ = false;
     std::deque<KeyEvent> pending_;     // keys of a line, handed out one per wait
     std::optional<std::string> held_;  // a line typed at a pause, for the next wait
+    int write_error_ = 0;
     SignalPipe signals_;
     struct sigaction pipe_action_ {};  // SIGPIPE's handling before the device
 };

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "faces/game_start.hpp"
 #include "faces/plain/plain_device.hpp"
@@ -20,8 +22,13 @@ int run_plain_face(const FaceOptions& options) {
     PlainDevice device(STDIN_FILENO, STDOUT_FILENO, settings);
     PosixFiles files(options.install_folder);
     PosixAutomaticSave automatic_save(state_folder());
-    const ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
+    ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
     device.finish();
+    if (device.write_error() != 0) {
+        end.status = 1;
+        end.note = "could not write the game's text: " + std::string(std::strerror(device.write_error())) +
+                   (end.note.empty() ? "" : "\n" + end.note);
+    }
     std::fputs(end_message(end).c_str(), stderr);
     return device.stop_signal() != 0 ? 128 + device.stop_signal() : end.status;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -135,6 +136,7 @@ TEST(PlainStop, AReaderGoneAwayDoesNotKillTheGame) {
     {
         PlainDevice device(player.input(), ends[1], {.bell = true});
         device.tone(440, 2);  // rings the bell into the closed pipe
+        EXPECT_EQ(device.write_error(), 0);
         raise(SIGTERM);
         EXPECT_EQ(device.next_event().kind, KeyEvent::Kind::InputEnded);
     }
@@ -142,6 +144,26 @@ TEST(PlainStop, AReaderGoneAwayDoesNotKillTheGame) {
     sigaction(SIGPIPE, nullptr, &after);
     EXPECT_EQ(after.sa_handler, SIG_DFL) << "SIGPIPE's handling was not put back";
     close(ends[1]);
+}
+
+// Text that cannot be written (a full disk) ends the game at its next wait,
+// with the answers still unread, and the device says why.
+TEST(PlainStop, AFailedWriteEndsTheGame) {
+    std::FILE* input = std::tmpfile();
+    std::fputs("1\n", input);
+    std::rewind(input);
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    PlainDevice device(fileno(input), fileno(full), {.bell = true});
+    device.tone(440, 2);
+    EXPECT_EQ(device.write_error(), ENOSPC);
+    KeyEvent polled;
+    ASSERT_TRUE(device.poll_event(polled)) << "a busy game did not hear of the failure";
+    EXPECT_EQ(polled.kind, KeyEvent::Kind::InputEnded);
+    device.waiting(Wait::Key);
+    EXPECT_EQ(device.next_event().kind, KeyEvent::Kind::InputEnded);
+    std::fclose(full);
+    std::fclose(input);
 }
 
 }  // namespace
