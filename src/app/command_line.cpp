@@ -65,30 +65,30 @@ CommandLine failed(std::string error) {
 
 const std::vector<Option>& options() {
     static const std::vector<Option> table = {
-        {"--seed", "N",
+        {"--seed", "", "N",
          "Seed the game's random numbers with N (0 to 18446744073709551615), so that the same answers play the same "
          "game again.",
          seed_option},
-        {"--continue", "",
+        {"--continue", "", "",
          "Take up the game where it was left: the automatic save is loaded after the opening picture and the game "
          "goes on at its corridor, as loading a save from the menu would. With no automatic save a new game "
          "begins, and the story page says so on its last line.",
          continue_option},
-        {"--bell", "", "In the plain face, ring the terminal's bell for the game's tones (they are silent otherwise).",
-         bell_option},
-        {"--pictures", "FORM",
+        {"--bell", "", "",
+         "In the plain face, ring the terminal's bell for the game's tones (they are silent otherwise).", bell_option},
+        {"--pictures", "", "FORM",
          "In the terminal face, draw the pictures in this form: kitty, sixel or iterm images, block symbols in "
          "truecolour, 256, 16 or 8 colours, or none (the picture told in words). Without it the terminal is asked "
          "what it can show; KALVENKURU_PICTURES in the environment does the same.",
          pictures_option},
-        {"--no-bell", "",
+        {"--no-bell", "", "",
          "In the terminal face, keep the keypad's tones silent where no sound device opens (the terminal's bell "
          "rings for them otherwise).",
          no_bell_option},
-        {"--square-pixels", "", "In the window face, square pixels instead of the PC monitor's 4:3 shape.",
+        {"--square-pixels", "", "", "In the window face, square pixels instead of the PC monitor's 4:3 shape.",
          square_pixels_option},
-        {"--help", "", "Show this help and exit.", help_option},
-        {"--version", "", "Show the game's version and exit.", version_option},
+        {"--help", "-h", "", "Show this help and exit.", help_option},
+        {"--version", "-V", "", "Show the game's version and exit.", version_option},
     };
     return table;
 }
@@ -97,6 +97,11 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
     CommandLine command_line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        if (argument == "--") {
+            // The options end here; the game takes no other arguments.
+            if (i + 1 < arguments.size()) return failed("unexpected argument '" + std::string(arguments[i + 1]) + "'");
+            break;
+        }
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
         const Face* face = nullptr;
@@ -112,7 +117,7 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
         }
         const Option* option = nullptr;
         for (const Option& o : options()) {
-            if (o.name == name) option = &o;
+            if (o.name == name || (!o.short_name.empty() && o.short_name == name)) option = &o;
         }
         if (!option) {
             if (argument.starts_with("-")) return failed("unknown option '" + std::string(argument) + "'");
@@ -143,5 +148,7 @@ const Face& face_to_start(const CommandLine& command_line, bool on_a_terminal) {
     }
     return faces().front();
 }
+
+const Face& fallback_face() { return face_to_start(CommandLine{}, false); }
 
 }  // namespace kalvenkuru

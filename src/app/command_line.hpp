@@ -26,15 +26,17 @@ struct Face {
     std::string_view option;  // the option that picks it, such as --plain
     std::string_view help;
     int (*run)(const FaceOptions&);
-    // It cannot start unless standard input and output are a terminal.
-    bool needs_terminal = false;
+    // Why it cannot play where the program runs, or empty when it can; none
+    // for a face that plays anywhere.
+    std::string (*unfit)() = nullptr;
 };
 const std::vector<Face>& faces();
 
 // An option that is not a face; adding one is one entry in options().
 struct Option {
-    std::string_view name;      // --seed
-    std::string_view argument;  // its value's name for the help (N), empty when it takes none
+    std::string_view name;        // --seed
+    std::string_view short_name;  // -h, or empty
+    std::string_view argument;    // its value's name for the help (N), empty when it takes none
     std::string_view help;
     // Applies the option with its value; an error line when the value is wrong.
     std::string (*apply)(CommandLine&, std::string_view value);
@@ -47,5 +49,9 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments);
 // The face to start: the one asked for, or the one that suits the program's
 // standard input and output.
 const Face& face_to_start(const CommandLine& command_line, bool on_a_terminal);
+
+// The face that plays when the one that suits cannot: the one for where there
+// is no terminal.
+const Face& fallback_face();
 
 }  // namespace kalvenkuru

@@ -10,8 +10,9 @@ const std::vector<Face>& faces() {
     static const std::vector<Face> table = {
         {"terminal", "--terminal",
          "The game full screen in the terminal, in the PC's colours, with its pictures. The face a player at a "
-         "terminal gets.",
-         run_terminal_face, true},
+         "terminal gets. A terminal that cannot place the cursor (TERM=dumb) gets the plain face instead, with a "
+         "note on standard error.",
+         run_terminal_face, terminal_face_unfit},
         {"plain", "--plain",
          "The game's text as lines on standard output and the answers as lines on standard input: for screen "
          "readers, braille displays, scripts and pipes. The face the game takes when its standard input or output "

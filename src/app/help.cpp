@@ -70,10 +70,13 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
         options_section.entries.push_back(
             {std::string(face.option), "Play in the " + std::string(face.name) + " face (see Faces)."});
     for (const Option& option : options()) {
-        std::string term(option.name);
+        std::string term = option.short_name.empty() ? std::string(option.name)
+                                                     : std::string(option.short_name) + ", " + std::string(option.name);
         if (!option.argument.empty()) term += " " + std::string(option.argument);
         options_section.entries.push_back({term, std::string(option.help)});
     }
+    options_section.entries.push_back(
+        {"", "-- ends the options. A value goes after its option or after =, as in --seed 42 or --seed=42."});
     sections.push_back(options_section);
 
     HelpSection faces_section{"Faces", {}};
@@ -153,7 +156,9 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
 
     sections.push_back({"Exit status",
                         {{"0", "The game ended: won, lost, quit, or its input ended."},
-                         {"1", "The game stopped on a file error."},
+                         {"1",
+                          "The game stopped on a file error, or its text, the help or the version could not be "
+                          "written."},
                          {"2", "The command line was wrong, or the face could not start."},
                          {"128+N", "The game was stopped by signal N (the terminal, plain and window faces)."}}});
     return sections;

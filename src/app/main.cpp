@@ -1,13 +1,28 @@
 // Kalvenkuru: escape from the hospital, floor by floor.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/help.hpp"
+
+namespace {
+
+// Writes `text` to standard output: status 0, or 1 with a line on standard
+// error when it could not be written (a full disk, a closed output).
+int write_out(const std::string& text, const char* what) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "kalvenkuru: could not write the %s: %s\n", what, std::strerror(errno));
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace kalvenkuru;
@@ -18,21 +33,25 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "kalvenkuru: %s\nTry 'kalvenkuru --help' for more.\n", command_line.error.c_str());
             return 2;
         case CommandLine::Action::Help:
-            std::fputs(help_text(KALVENKURU_DATA_DIR).c_str(), stdout);
-            return 0;
+            return write_out(help_text(KALVENKURU_DATA_DIR), "help");
         case CommandLine::Action::Version:
-            std::puts("kalvenkuru " KALVENKURU_VERSION);
-            return 0;
+            return write_out("kalvenkuru " KALVENKURU_VERSION "\n", "version");
         case CommandLine::Action::Play:
             break;
     }
     command_line.options.install_folder = KALVENKURU_DATA_DIR;
     const bool on_a_terminal = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
-    const Face& face = face_to_start(command_line, on_a_terminal);
-    if (face.needs_terminal && !on_a_terminal) {
-        std::fprintf(stderr, "kalvenkuru: the %s face needs a terminal on its standard input and output\n",
-                     std::string(face.name).c_str());
-        return 2;
+    const Face* face = &face_to_start(command_line, on_a_terminal);
+    if (const std::string unfit = face->unfit ? face->unfit() : std::string(); !unfit.empty()) {
+        // A face asked for by name is refused; the one that merely suited
+        // gives way to the plain face, which plays on any terminal.
+        if (!command_line.face.empty()) {
+            std::fprintf(stderr, "kalvenkuru: %s\n", unfit.c_str());
+            return 2;
+        }
+        face = &fallback_face();
+        std::fprintf(stderr, "kalvenkuru: %s; the game plays in the %s face\n", unfit.c_str(),
+                     std::string(face->name).c_str());
     }
-    return face.run(command_line.options);
+    return face->run(command_line.options);
 }

@@ -58,7 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{"--pictures", "sixel"}, Action::Play}, LineCase{{"--pictures=none"}, Action::Play},
                       LineCase{{"--pictures", "sixels"}, Action::Error, "", {}, "not 'sixels'"},
                       LineCase{{"--pictures"}, Action::Error, "", {}, "--pictures needs a value"},
-                      LineCase{{"--no-bell=yes"}, Action::Error, "", {}, "takes no value"}),
+                      LineCase{{"--no-bell=yes"}, Action::Error, "", {}, "takes no value"},
+                      LineCase{{"-h"}, Action::Help}, LineCase{{"-V", "--plain"}, Action::Version, "plain"},
+                      LineCase{{"-h=me"}, Action::Error, "", {}, "takes no value"},
+                      LineCase{{"-hV"}, Action::Error, "", {}, "unknown option '-hV'"}, LineCase{{"--"}, Action::Play},
+                      LineCase{{"--seed", "7", "--plain", "--"}, Action::Play, "plain", 7},
+                      LineCase{{"--", "--plain"}, Action::Error, "", {}, "unexpected argument '--plain'"},
+                      LineCase{{"--", "--"}, Action::Error, "", {}, "unexpected argument '--'"},
+                      LineCase{{"--=x"}, Action::Error, "", {}, "unknown option '--=x'"}),
     kalvenkuru::testing::named_by([](const LineCase& c) {
         return c.arguments.empty() ? std::string("nothing") : [&] {
             std::string n;
@@ -88,10 +95,13 @@ TEST(Help, NamesEveryOptionAndFaceAndTheManualPageToo) {
     const std::string help = help_text("/usr/share/kalvenkuru");
     const std::string page = manual_page("/usr/share/kalvenkuru", "1.2");
     for (const Option& option : options()) {
-        EXPECT_NE(help.find("  " + std::string(option.name)), std::string::npos) << option.name;
+        const std::string term = option.short_name.empty()
+                                     ? std::string(option.name)
+                                     : std::string(option.short_name) + ", " + std::string(option.name);
+        EXPECT_NE(help.find("  " + term), std::string::npos) << term;
         std::string in_roff;
-        for (char c : option.name) in_roff += c == '-' ? std::string("\\-") : std::string(1, c);
-        EXPECT_NE(page.find(".B " + in_roff), std::string::npos) << option.name;
+        for (char c : term) in_roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find(".B " + in_roff), std::string::npos) << term;
     }
     // An installed game has none of the project's scripts.
     EXPECT_EQ(help.find("scripts/"), std::string::npos);

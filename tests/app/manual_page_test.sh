@@ -21,6 +21,6 @@ count=0
 while read -r option; do
   grep -qF -- "$option" <<<"$shown" || fail "the page does not name $option"
   count=$((count + 1))
-done < <(grep -oE '^  --[a-z-]+' <<<"$help" | sed 's/^  //')
+done < <(grep -oE '^  (-[A-Za-z], )?--[a-z-]+' <<<"$help" | sed 's/^  //')
 [ "$count" -ge 4 ] || fail "found only $count options in --help"
 echo "manual page installed and rendered; it names all $count options of --help"

@@ -1,5 +1,7 @@
 #include "faces/terminal/terminal_face.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -7,6 +9,7 @@
 
 #include "faces/game_start.hpp"
 #include "faces/terminal/terminal_device.hpp"
+#include "faces/terminal/terminal_type.hpp"
 #include "game/game.hpp"
 #include "platform/posix/posix_automatic_save.hpp"
 #include "platform/posix/posix_files.hpp"
@@ -26,6 +29,12 @@ std::unique_ptr<TerminalDevice>* terminal_in_use = nullptr;
 }
 
 }  // namespace
+
+std::string terminal_face_unfit() {
+    if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDOUT_FILENO) != 1)
+        return "the terminal face needs a terminal on its standard input and output";
+    return terminal_type_unfit();
+}
 
 int run_terminal_face(const FaceOptions& options) {
     std::unique_ptr<TerminalDevice> device;
