@@ -9,10 +9,42 @@ beside=$(dirname "$KK_BINARY")
 [ -f "$beside/vansu.kuv" ] || kk_fail "the opening picture is not beside the game at $beside"
 words="[Kuva: sairaala yöllä rautaisen aidan takana, ikkunoissa valoa; taivaalla nimi Kalvenkuru.]"
 
-# The picture's words, wrapped, centred on the rows around the middle.
+# The colours in force where the screen first shows this text, as "fg bg" in
+# SGR numbers (39 and 49: the terminal's own), from the screen's sequences.
+colours_at() {
+    local text before fg=39 bg=49 i
+    text=$(kk_screen -e)
+    before=${text%%"$1"*}
+    while [[ $before =~ $'\e'\[([0-9\;]*)m ]]; do
+        before=${before#*"${BASH_REMATCH[0]}"}
+        local -a p
+        IFS=';' read -ra p <<<"${BASH_REMATCH[1]:-0}"
+        for ((i = 0; i < ${#p[@]}; i++)); do
+            case ${p[i]} in
+                0 | "") fg=39 bg=49 ;;
+                3[0-79] | 9[0-7]) fg=${p[i]} ;;
+                4[0-79] | 10[0-7]) bg=${p[i]} ;;
+                38 | 48)  # 5;n or 2;r;g;b follow
+                    local length=3
+                    [ "${p[i + 1]}" = 2 ] && length=5
+                    local colour
+                    colour=$(IFS=';' && echo "${p[*]:i:length}")
+                    if [ "${p[i]}" = 38 ]; then fg=$colour; else bg=$colour; fi
+                    i=$((i + length - 1)) ;;
+            esac
+        done
+    done
+    echo "$fg $bg"
+}
+
+# The picture's words, wrapped, centred on the rows around the middle, light
+# grey on black as the game's text.
 check_words() {
     kk_wait_for "[Kuva: sairaala"
-    local shown first last
+    local shown first last colours
+    colours=$(colours_at "[Kuva: sairaala")
+    [[ $colours == "37 "@(40|49) || $colours == "39 "@(40|49) ]] ||
+        kk_fail "$1: the picture's words are not light grey on black (SGR $colours)"
     shown=$(kk_screen | sed 's/^ *//; s/ *$//' | grep -v '^$' | tr '\n' ' ' | sed 's/ $//')
     [ "$shown" = "$words" ] || kk_fail "$1: the picture's words are not all there is: $shown"
     first=$(kk_screen | grep -n '[^ ]' | head -1 | cut -d: -f1)

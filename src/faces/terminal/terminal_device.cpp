@@ -327,10 +327,13 @@ void TerminalDevice::Impl::draw_description() {
     const int rows = std::min(LINES, SCREEN_ROWS);
     const auto lines = wrap_words(picture_words, WIDTH, rows);
     const int first = (rows - static_cast<int>(lines.size())) / 2;
+    // Light grey, as the game's text: the blank screen's own colour is black.
+    if (colours) wattr_set(stdscr, A_NORMAL, pair_of(7), nullptr);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int width = static_cast<int>(std::mbstowcs(nullptr, lines[i].c_str(), 0));
         mvwaddstr(stdscr, first + static_cast<int>(i), std::max(0, (SCREEN_COLUMNS - width) / 2), lines[i].c_str());
     }
+    wattr_set(stdscr, A_NORMAL, 0, nullptr);
     wrefresh(stdscr);
 }
 
