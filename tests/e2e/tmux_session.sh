@@ -29,7 +29,10 @@ set -g default-terminal tmux-256color
 set -g status off
 set -g history-limit 200
 EOF
+# The small shell stays after a Ctrl-C that ends the game, as a player's
+# interactive shell does, to record what the game left.
 cat >"$KK_DIR/run.sh" <<EOF
+trap : INT
 cd "$KK_DIR/game"
 stty -g >"$KK_DIR/stty.before"
 "$KK_BINARY" \${KK_ARGS:-}

@@ -11,6 +11,7 @@
 #include "game/game.hpp"
 #include "platform/posix/posix_automatic_save.hpp"
 #include "platform/posix/posix_files.hpp"
+#include "platform/posix/signal_pipe.hpp"
 
 namespace kalvenkuru {
 
@@ -30,7 +31,7 @@ int run_plain_face(const FaceOptions& options) {
                    (end.note.empty() ? "" : "\n" + end.note);
     }
     std::fputs(end_message(end).c_str(), stderr);
-    return device.stop_signal() != 0 ? 128 + device.stop_signal() : end.status;
+    return exit_status_or_stop(device.stop_signal(), end.status);
 }
 
 }  // namespace kalvenkuru

@@ -13,6 +13,7 @@
 #include "game/game.hpp"
 #include "platform/posix/posix_automatic_save.hpp"
 #include "platform/posix/posix_files.hpp"
+#include "platform/posix/signal_pipe.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -66,7 +67,7 @@ int run_terminal_face(const FaceOptions& options) {
     std::set_terminate(previous);
     terminal_in_use = nullptr;
     std::fputs(end_message(end).c_str(), stderr);
-    return stop_signal != 0 ? 128 + stop_signal : end.status;
+    return exit_status_or_stop(stop_signal, end.status);
 }
 
 }  // namespace kalvenkuru

@@ -8,6 +8,7 @@
 #include "game/game.hpp"
 #include "platform/posix/posix_automatic_save.hpp"
 #include "platform/posix/posix_files.hpp"
+#include "platform/posix/signal_pipe.hpp"
 
 namespace kalvenkuru {
 
@@ -25,7 +26,7 @@ int run_window_face(const FaceOptions& options) {
     const int stop_signal = device->stop_signal();
     device.reset();
     std::fputs(end_message(end).c_str(), stderr);
-    return stop_signal != 0 ? 128 + stop_signal : end.status;
+    return exit_status_or_stop(stop_signal, end.status);
 }
 
 }  // namespace kalvenkuru

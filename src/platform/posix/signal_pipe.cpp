@@ -1,11 +1,13 @@
 #include "platform/posix/signal_pipe.hpp"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <stdexcept>
 
 namespace kalvenkuru {
@@ -73,5 +75,27 @@ bool SignalPipe::drain() {
 }
 
 int SignalPipe::stop_signal() const { return stop_signal_seen; }
+
+int exit_status_or_stop(int stop_signal, int status) {
+    if (stop_signal == 0) return status;
+    std::fflush(nullptr);
+    if (stop_signal == SIGQUIT) {
+        rlimit core{};
+        if (getrlimit(RLIMIT_CORE, &core) == 0) {
+            core.rlim_cur = 0;
+            setrlimit(RLIMIT_CORE, &core);
+        }
+    }
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(stop_signal, &fallback, nullptr);
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, stop_signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(stop_signal);
+    return 128 + stop_signal;
+}
 
 }  // namespace kalvenkuru

@@ -29,4 +29,13 @@ public:
     int stop_signal() const;
 };
 
+// A face's last step, once the game is kept and the terminal given back: with
+// no stop signal (0), the game's own `status` to exit with. A game a stop
+// signal ended ends the process here by that very signal, as if it had never
+// been caught, so that whatever started the game (a shell's loop, a script)
+// knows it was stopped and stops too; Ctrl-\ leaves no core file behind, as
+// nothing went wrong. Returns 128 + the signal only where the process
+// outlives it.
+int exit_status_or_stop(int stop_signal, int status);
+
 }  // namespace kalvenkuru
