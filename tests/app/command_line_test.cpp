@@ -24,6 +24,26 @@ void PrintTo(const LineCase& c, std::ostream* out) {
     for (std::string_view argument : c.arguments) *out << " " << argument;
 }
 
+// A row's name spells its command line: "--seed 42 --plain" is seed_42_plain,
+// "-h" dash_h and "--" dashdash.
+std::string case_name_of(const std::vector<std::string_view>& arguments) {
+    if (arguments.empty()) return "nothing";
+    std::string name;
+    for (std::string_view argument : arguments) {
+        std::string part;
+        if (argument == "--")
+            part = "dashdash";
+        else if (argument.starts_with("--"))
+            part = kalvenkuru::testing::name_part(argument.substr(2));
+        else if (argument.starts_with("-"))
+            part = "dash_" + kalvenkuru::testing::name_part(argument.substr(1));
+        else
+            part = kalvenkuru::testing::name_part(argument);
+        name += (name.empty() ? "" : "_") + part;
+    }
+    return name;
+}
+
 class CommandLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLineTest, Parses) {
@@ -66,13 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{"--", "--plain"}, Action::Error, "", {}, "unexpected argument '--plain'"},
                       LineCase{{"--", "--"}, Action::Error, "", {}, "unexpected argument '--'"},
                       LineCase{{"--=x"}, Action::Error, "", {}, "unknown option '--=x'"}),
-    kalvenkuru::testing::named_by([](const LineCase& c) {
-        return c.arguments.empty() ? std::string("nothing") : [&] {
-            std::string n;
-            for (auto a : c.arguments) n += (n.empty() ? "" : "_") + kalvenkuru::testing::name_part(a);
-            return n;
-        }();
-    }));
+    kalvenkuru::testing::named_by([](const LineCase& c) { return case_name_of(c.arguments); }));
 
 TEST(CommandLineOptions, TheTerminalFacesPicturesAndBell) {
     std::vector<std::string_view> arguments{"--pictures", "256", "--no-bell"};
