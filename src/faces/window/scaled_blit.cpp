@@ -43,25 +43,15 @@ void put(SDL_Surface& surface, int x, int y, Uint32 value) {
     }
 }
 
-// The image column or row a window pixel shows: the same rule for whole
-// frames and for parts, so a part drawn again matches what was there.
-int source_of(int window, int area_start, int area_size, int image_size) {
-    return static_cast<int>(static_cast<long long>(window - area_start) * image_size / area_size);
-}
-
-// The first window pixel that shows image pixel `image`.
-int first_window_of(int image, int area_start, int area_size, int image_size) {
-    return area_start + static_cast<int>((static_cast<long long>(image) * area_size + image_size - 1) / image_size);
-}
-
-void draw_rows(SDL_Surface& surface, const Image& image, const Area& area, int x0, int x1, int y0, int y1) {
+// Window pixels [x0, x1) x [y0, y1), all inside `area`: the same scaler for
+// whole frames and for parts, so a part drawn again matches what was there.
+void draw_rows(SDL_Surface& surface, const Image& image, const PixelScaler& scaler, const Area& area, int x0, int x1,
+               int y0, int y1) {
     SurfaceColours colour(*surface.format);
-    std::vector<int> columns(static_cast<std::size_t>(std::max(0, x1 - x0)));
-    for (int x = x0; x < x1; ++x) columns[x - x0] = source_of(x, area.x, area.width, image.width);
+    std::vector<Pixel> row(static_cast<std::size_t>(std::max(0, x1 - x0)));
     for (int y = y0; y < y1; ++y) {
-        const Pixel* source = image.pixels.data() +
-                              static_cast<std::size_t>(source_of(y, area.y, area.height, image.height)) * image.width;
-        for (int x = x0; x < x1; ++x) put(surface, x, y, colour(source[columns[x - x0]]));
+        scaler.row(image, y - area.y, x0 - area.x, x1 - area.x, row.data());
+        for (int x = x0; x < x1; ++x) put(surface, x, y, colour(row[x - x0]));
     }
 }
 
@@ -70,19 +60,23 @@ void draw_rows(SDL_Surface& surface, const Image& image, const Area& area, int x
 void draw_scaled(SDL_Surface& surface, const Image& image, const Area& area) {
     SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
     if (area.width <= 0 || area.height <= 0) return;
+    const PixelScaler scaler(image.width, image.height, area.width, area.height);
     if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
-    draw_rows(surface, image, area, area.x, area.x + area.width, area.y, area.y + area.height);
+    draw_rows(surface, image, scaler, area, area.x, area.x + area.width, area.y, area.y + area.height);
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
 
 SDL_Rect draw_scaled_part(SDL_Surface& surface, const Image& image, const Area& area, const Area& part) {
     if (area.width <= 0 || area.height <= 0) return {};
-    const int x0 = first_window_of(part.x, area.x, area.width, image.width);
-    const int x1 = first_window_of(part.x + part.width, area.x, area.width, image.width);
-    const int y0 = first_window_of(part.y, area.y, area.height, image.height);
-    const int y1 = first_window_of(part.y + part.height, area.y, area.height, image.height);
+    const PixelScaler scaler(image.width, image.height, area.width, area.height);
+    // Every window pixel that mixes in any pixel of the part.
+    const AxisScale::Range columns = scaler.columns().targets_of(part.x, part.x + part.width);
+    const AxisScale::Range rows = scaler.rows().targets_of(part.y, part.y + part.height);
+    if (columns.end <= columns.first || rows.end <= rows.first) return {};
+    const int x0 = area.x + columns.first, x1 = area.x + columns.end;
+    const int y0 = area.y + rows.first, y1 = area.y + rows.end;
     if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
-    draw_rows(surface, image, area, x0, x1, y0, y1);
+    draw_rows(surface, image, scaler, area, x0, x1, y0, y1);
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return {x0, y0, x1 - x0, y1 - y0};
 }

@@ -1,20 +1,13 @@
-// Image pixels scaled into the window's surface with sharp (nearest) pixels.
+// Image pixels scaled into the window's surface, kept crisp by the shared
+// scaler (whole factors repeat pixels, the rest is blended at the edges).
 #pragma once
 
 #include <SDL.h>
 
-#include <span>
-
 #include "faces/window/window_layout.hpp"
-#include "platform/pixels/pixel_screen.hpp"
+#include "platform/pixels/pixel_scaler.hpp"
 
 namespace kalvenkuru {
-
-struct Image {
-    std::span<const Pixel> pixels;
-    int width = 0;
-    int height = 0;
-};
 
 // Fills the whole surface: black borders and `image` scaled into `area`.
 void draw_scaled(SDL_Surface& surface, const Image& image, const Area& area);

@@ -4,8 +4,12 @@
 // cursor's underline, which may be in either phase of its blink.
 //
 //   compare_shot SCREENSHOT.png RENDERED.png   (exit 0: the same screen)
+//
+// With --whole, the screenshot must be the image itself, pixel for pixel: a
+// whole window as the window's golden images show it at any size.
 #include <cstdio>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "pixel_png.hpp"
@@ -13,15 +17,27 @@
 int main(int argc, char** argv) {
     using namespace kalvenkuru;
     using namespace kalvenkuru::testing;
-    if (argc != 3) {
-        std::fputs("usage: compare_shot SCREENSHOT.png RENDERED.png\n", stderr);
+    const bool whole = argc == 4 && std::string_view(argv[1]) == "--whole";
+    if (argc != 3 && !whole) {
+        std::fputs("usage: compare_shot [--whole] SCREENSHOT.png RENDERED.png\n", stderr);
         return 2;
     }
-    const auto shot = read_pixel_png(argv[1]);
-    const auto rendered = read_pixel_png(argv[2]);
+    const auto shot = read_pixel_png(argv[argc - 2]);
+    const auto rendered = read_pixel_png(argv[argc - 1]);
     if (!shot || !rendered) {
         std::fputs("compare_shot: cannot read the images\n", stderr);
         return 2;
+    }
+    if (whole) {
+        if (shot->width != rendered->width || shot->height != rendered->height) {
+            std::printf("the window is %d x %d, the image %d x %d\n", shot->width, shot->height, rendered->width,
+                        rendered->height);
+            return 1;
+        }
+        long differing = 0;
+        for (std::size_t i = 0; i < shot->pixels.size(); ++i) differing += shot->pixels[i] != rendered->pixels[i];
+        if (differing > 0) std::printf("%ld pixels differ\n", differing);
+        return differing > 0 ? 1 : 0;
     }
     const int scale = std::min(shot->width / rendered->width, shot->height / rendered->height);
     if (scale < 1) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/case_names.hpp"
@@ -49,25 +51,33 @@ TEST_P(ScaledBlit, WholeScaleRepeatsEachPixelAndBordersAreBlack) {
 }
 
 // The cursor's cell drawn again alone gives exactly the pixels a whole frame
-// gives, at any scale, and says which part of the window changed.
+// gives, at any scale, and says which part of the window changed: every
+// pixel that blends in a pixel of the cell, and no other.
 TEST_P(ScaledBlit, APartDrawnAgainMatchesTheWholeFrame) {
     std::vector<Pixel> before = pattern(9, 7), after = before;
     const Area part{3, 2, 4, 3};
     for (int y = part.y; y < part.y + part.height; ++y)
         for (int x = part.x; x < part.x + part.width; ++x) after[std::size_t(y) * 9 + x] = 0xFFFFFF;
-    const Area area{2, 1, 23, 17};  // no whole scale
-    const auto whole = surface_of(27, 19, GetParam()), partly = surface_of(27, 19, GetParam());
-    draw_scaled(*whole, Image{after, 9, 7}, area);
-    draw_scaled(*partly, Image{before, 9, 7}, area);
-    const SDL_Rect changed = draw_scaled_part(*partly, Image{after, 9, 7}, area, part);
-    for (int y = 0; y < 19; ++y) {
-        for (int x = 0; x < 27; ++x) {
-            ASSERT_EQ(pixel_at(*partly, x, y), pixel_at(*whole, x, y)) << x << "," << y;
-            const bool white = pixel_at(*whole, x, y) == 0xFFFFFF;
-            const bool in_changed =
-                x >= changed.x && x < changed.x + changed.w && y >= changed.y && y < changed.y + changed.h;
-            ASSERT_EQ(white, in_changed) << x << "," << y;
+    for (const Area area : {Area{2, 1, 23, 17}, Area{1, 1, 7, 5}}) {  // larger and smaller, no whole scale
+        const auto whole = surface_of(27, 19, GetParam()), old = surface_of(27, 19, GetParam());
+        const auto partly = surface_of(27, 19, GetParam());
+        draw_scaled(*whole, Image{after, 9, 7}, area);
+        draw_scaled(*old, Image{before, 9, 7}, area);
+        draw_scaled(*partly, Image{before, 9, 7}, area);
+        const SDL_Rect changed = draw_scaled_part(*partly, Image{after, 9, 7}, area, part);
+        int left = 27, right = 0, top = 19, bottom = 0;
+        for (int y = 0; y < 19; ++y) {
+            for (int x = 0; x < 27; ++x) {
+                ASSERT_EQ(pixel_at(*partly, x, y), pixel_at(*whole, x, y)) << x << "," << y;
+                if (pixel_at(*whole, x, y) == pixel_at(*old, x, y)) continue;
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
         }
+        EXPECT_EQ(changed.x, left);
+        EXPECT_EQ(changed.y, top);
+        EXPECT_EQ(changed.x + changed.w, right);
+        EXPECT_EQ(changed.y + changed.h, bottom);
     }
 }
 

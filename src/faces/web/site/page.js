@@ -44,11 +44,7 @@ export function startPage() {
     rows: () => screen.rows(),
     colours: () => screen.colours(),
     cursor: () => ({row: screen.cells.cursorRow, column: screen.cells.cursorColumn}),
-    pixels: () => {
-      const canvas = element('screen');
-      return {width: canvas.width, height: canvas.height,
-              data: Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data)};
-    },
+    pixels: () => screen.pixels(),
   };
   window.kalvenkuru = state;
 

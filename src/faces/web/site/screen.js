@@ -1,6 +1,12 @@
 // The PC's screen on a canvas: the module hands over finished pixels (the
 // shared renderer's), this only puts them up, blinks the cursor while the
 // game waits for a key and keeps the 4:3 shape at the largest size that fits.
+// The pixels go on a canvas of their own size; the one on the page is as
+// large as it is shown, in device pixels, and gets them scaled as the window
+// does: each pixel repeated by the whole factor at or above the scale, then
+// smoothed down to the size, so every stroke keeps one width and an edge
+// blends into one pixel at most; below once the browser's smoothing averages
+// the pixels, so no stroke of a letter is lost.
 
 const TEXT_WIDTH = 720;
 const TEXT_HEIGHT = 400;
@@ -15,7 +21,12 @@ export class Screen {
     this.canvas = canvas;
     this.box = box;
     this.textAlternative = textAlternative;
-    this.context = canvas.getContext('2d', {alpha: false});
+    this.visible = canvas.getContext('2d', {alpha: false});
+    this.source = document.createElement('canvas');
+    this.source.width = TEXT_WIDTH;
+    this.source.height = TEXT_HEIGHT;
+    this.context = this.source.getContext('2d', {alpha: false, willReadFrequently: true});
+    this.repeated = document.createElement('canvas').getContext('2d', {alpha: false});
     this.mode = 'text';
     this.cursorOn = null;
     this.cursorOff = null;
@@ -37,16 +48,50 @@ export class Screen {
     const height = Math.max(area.clientHeight, 1);
     const scale = Math.min(width / 4, height / 3);
     const ratio = window.devicePixelRatio || 1;
-    const cssWidth = Math.floor(scale * 4 * ratio) / ratio;
-    this.canvas.style.width = `${cssWidth}px`;
-    this.canvas.style.height = `${Math.floor(cssWidth * 3 / 4 * ratio) / ratio}px`;
+    const deviceWidth = Math.max(Math.floor(scale * 4 * ratio), 1);
+    const deviceHeight = Math.max(Math.floor(deviceWidth * 3 / 4), 1);
+    this.canvas.style.width = `${deviceWidth / ratio}px`;
+    this.canvas.style.height = `${deviceHeight / ratio}px`;
+    if (this.canvas.width !== deviceWidth || this.canvas.height !== deviceHeight) {
+      this.canvas.width = deviceWidth;
+      this.canvas.height = deviceHeight;
+    }
+    this.show();
   }
 
   size(width, height) {
-    if (this.canvas.width !== width || this.canvas.height !== height) {
-      this.canvas.width = width;
-      this.canvas.height = height;
+    if (this.source.width !== width || this.source.height !== height) {
+      this.source.width = width;
+      this.source.height = height;
     }
+  }
+
+  // The pixels scaled onto the page's canvas (see the top).
+  show() {
+    const {width, height} = this.canvas;
+    const across = Math.max(1, Math.ceil(width / this.source.width));
+    const down = Math.max(1, Math.ceil(height / this.source.height));
+    let scaled = this.source;
+    if (across > 1 || down > 1) {
+      const repeated = this.repeated.canvas;
+      if (repeated.width !== this.source.width * across || repeated.height !== this.source.height * down) {
+        repeated.width = this.source.width * across;
+        repeated.height = this.source.height * down;
+      }
+      this.repeated.imageSmoothingEnabled = false;
+      this.repeated.drawImage(this.source, 0, 0, repeated.width, repeated.height);
+      scaled = repeated;
+    }
+    const exact = scaled.width === width && scaled.height === height;
+    this.visible.imageSmoothingEnabled = !exact;
+    this.visible.imageSmoothingQuality = across > 1 && down > 1 ? 'low' : 'medium';
+    this.visible.drawImage(scaled, 0, 0, width, height);
+  }
+
+  // The pixels as the renderer gave them, before scaling.
+  pixels() {
+    const {width, height} = this.source;
+    return {width, height, data: Array.from(this.context.getImageData(0, 0, width, height).data)};
   }
 
   // The screen with the cursor, and the patch that differs without it.
@@ -57,6 +102,7 @@ export class Screen {
     this.cursorOff = cursorOff.width > 0 ? cursorOff : null;
     this.phase = true;
     this.context.putImageData(this.cursorOn, 0, 0);
+    this.show();
     this.cells = {characters, colours, cursorRow, cursorColumn};
     this.textAlternative.textContent = this.rows().map((row) => row.trimEnd()).join('\n').trimEnd();
     this.presented += 1;
@@ -68,7 +114,8 @@ export class Screen {
     if (on) this.size(FRAME_WIDTH, FRAME_HEIGHT);
     else this.size(TEXT_WIDTH, TEXT_HEIGHT);
     this.context.fillStyle = '#000';
-    this.context.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    this.context.fillRect(0, 0, this.source.width, this.source.height);
+    this.show();
   }
 
   // The picture in words, as the canvas's text while it is shown.
@@ -78,6 +125,7 @@ export class Screen {
     this.mode = 'graphics';
     this.size(FRAME_WIDTH, FRAME_HEIGHT);
     this.context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), FRAME_WIDTH, FRAME_HEIGHT), 0, 0);
+    this.show();
     this.presented += 1;
   }
 
@@ -91,6 +139,7 @@ export class Screen {
       this.phase = !this.phase;
       if (this.phase) this.context.putImageData(this.cursorOn, 0, 0, off.x, off.y, off.width, off.height);
       else this.context.putImageData(patch, off.x, off.y);
+      this.show();
     }, BLINK_MS);
   }
 
@@ -102,6 +151,7 @@ export class Screen {
       const off = this.cursorOff;
       this.phase = true;
       this.context.putImageData(this.cursorOn, 0, 0, off.x, off.y, off.width, off.height);
+      this.show();
     }
   }
 

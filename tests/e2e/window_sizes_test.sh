@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The window face on a real X server with no window manager (Xvfb): the hub at
+# the PC's 4:3 shape in windows of three sizes, each screenshot the golden
+# image the renderer's tests check (tests/faces/window/window_sizes_test.cpp):
+# narrower than the text screen, wide and low, and larger than once.
+#
+# Usage: window_sizes_test.sh GAME_BINARY SOURCE_DIR
+set -u
+source "$(dirname "$0")/window_session.sh"
+
+(cd "$work/game" && exec "$game" --window) 2>"$work/stderr" &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --name '^Kalvenkuru$' | head -n1)
+[ -n "$window" ] || fail "no window named Kalvenkuru: $(cat "$work/stderr")"
+keys space; sleep 0.5; keys space; sleep 0.5; keys space  # the picture, the story and the help page
+
+# Waits until a screenshot of the whole window is the golden image, in the
+# cursor's visible phase.
+expect_window() {
+    local fixture="$fixtures/$1.png" i
+    for ((i = 0; i < 50; i++)); do
+        import -window "$window" "png:$work/shot.png" 2>/dev/null &&
+            "$tools/compare_shot" --whole "$work/shot.png" "$fixture" >"$work/compare" && return 0
+        sleep 0.2
+    done
+    cp "$work/shot.png" "window_$1_shot.png" 2>/dev/null
+    fail "the window does not show $1: $(cat "$work/compare") (screenshot kept as window_$1_shot.png)"
+}
+
+# The screenshot holds what is on the screen: the window goes to its corner.
+xdotool windowmove "$window" 0 0
+for size in 480x360 1000x500 1024x768; do
+    xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+    expect_window "hub_$size"
+done
+echo "PASS: the hub in windows of 480 x 360, 1000 x 500 and 1024 x 768 is the golden image at each size"
