@@ -17,13 +17,37 @@ struct KeyName {
 };
 
 const KeyName KEY_NAMES[] = {
-    {"esc", KeyEvent::character(ESC)},          {"enter", KeyEvent::character(ENTER)},
-    {"space", KeyEvent::character(' ')},        {"up", KeyEvent::extended(scan::UP)},
-    {"ylös", KeyEvent::extended(scan::UP)},     {"down", KeyEvent::extended(scan::DOWN)},
-    {"alas", KeyEvent::extended(scan::DOWN)},   {"left", KeyEvent::extended(scan::LEFT)},
-    {"vasen", KeyEvent::extended(scan::LEFT)},  {"right", KeyEvent::extended(scan::RIGHT)},
+    {"esc", KeyEvent::character(ESC)},
+    {"enter", KeyEvent::character(ENTER)},
+    {"space", KeyEvent::character(' ')},
+    {"up", KeyEvent::extended(scan::UP)},
+    {"ylös", KeyEvent::extended(scan::UP)},
+    {"down", KeyEvent::extended(scan::DOWN)},
+    {"alas", KeyEvent::extended(scan::DOWN)},
+    {"left", KeyEvent::extended(scan::LEFT)},
+    {"vasen", KeyEvent::extended(scan::LEFT)},
+    {"right", KeyEvent::extended(scan::RIGHT)},
     {"oikea", KeyEvent::extended(scan::RIGHT)},
+    {"vasemmalle", KeyEvent::extended(scan::LEFT)},
+    {"oikealle", KeyEvent::extended(scan::RIGHT)},
 };
+
+constexpr char ESCAPE = '\x1b';
+
+std::optional<KeyEvent> arrow_of_final(char final) {
+    switch (final) {
+        case 'A':
+            return KeyEvent::extended(scan::UP);
+        case 'B':
+            return KeyEvent::extended(scan::DOWN);
+        case 'C':
+            return KeyEvent::extended(scan::RIGHT);
+        case 'D':
+            return KeyEvent::extended(scan::LEFT);
+        default:
+            return std::nullopt;
+    }
+}
 
 std::optional<KeyEvent> arrow_letter(char letter) {
     switch (letter) {
@@ -65,20 +89,54 @@ void add_word(std::string_view word, std::vector<KeyEvent>& keys) {
     for (char code : utf8_to_cp437(word)) keys.push_back(KeyEvent::character(static_cast<std::uint8_t>(code)));
 }
 
+// A terminal's escape sequence at the start of `text`: CSI (ESC [, its
+// parameters such as 1;2, a final letter) or SS3 (ESC O and a letter). Gives
+// its length, or 0 for a lone Esc; `arrow` is set when it is an arrow.
+std::size_t escape_sequence(std::string_view text, std::optional<KeyEvent>& arrow) {
+    if (text.size() < 2 || (text[1] != '[' && text[1] != 'O')) return 0;
+    std::size_t end = 2;
+    if (text[1] == '[') {
+        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == ';')) ++end;
+    }
+    if (end >= text.size() || text[end] < 0x40 || text[end] > 0x7e) return 0;
+    arrow = arrow_of_final(text[end]);
+    return end + 1;
+}
+
 }  // namespace
 
 std::vector<KeyEvent> keys_of_line(std::string_view line) {
     if (line.empty()) return {KeyEvent::character(ENTER)};
     std::vector<KeyEvent> keys;
-    constexpr std::string_view SEPARATORS = " \t,";
+    std::string word;
+    const auto end_word = [&] {
+        if (!word.empty()) add_word(word, keys);
+        word.clear();
+    };
+    bool any_sequence = false;
     for (std::size_t pos = 0; pos < line.size();) {
-        const std::size_t start = line.find_first_not_of(SEPARATORS, pos);
-        if (start == std::string_view::npos) break;
-        const std::size_t end = std::min(line.find_first_of(SEPARATORS, start), line.size());
-        add_word(line.substr(start, end - start), keys);
-        pos = end;
+        const char c = line[pos];
+        // The arrows as a terminal sends them move; any other key's sequence
+        // is dropped, never taken for an Esc and its letters.
+        std::optional<KeyEvent> arrow;
+        if (c == ESCAPE) {
+            if (const std::size_t length = escape_sequence(line.substr(pos), arrow)) {
+                end_word();
+                if (arrow) keys.push_back(*arrow);
+                any_sequence = true;
+                pos += length;
+                continue;
+            }
+        }
+        if (c == ' ' || c == '\t' || c == ',') {
+            end_word();
+        } else {
+            word += c;
+        }
+        ++pos;
     }
-    if (keys.empty()) keys.push_back(KeyEvent::character(' '));
+    end_word();
+    if (keys.empty() && !any_sequence) keys.push_back(KeyEvent::character(' '));
     return keys;
 }
 

@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NotationCase{"ylös,alas, VASEN oikea", {UP, DOWN, LEFT, RIGHT}}, NotationCase{"YLÖS", {UP}},
                       NotationCase{"up down left right", {UP, DOWN, LEFT, RIGHT}}, NotationCase{"esc", {ch('\x1b')}},
                       NotationCase{"enter space", {ch('\r'), ch(' ')}}, NotationCase{"x9", {ch('x'), ch('9')}},
-                      NotationCase{"ä", {ch('\x84')}}),
+                      NotationCase{"ä", {ch('\x84')}}, NotationCase{"\x1b[A\x1b[B", {UP, DOWN}},
+                      NotationCase{"\x1bOD\x1bOC", {LEFT, RIGHT}}, NotationCase{"\x1b[1;5Ad", {UP, DOWN}},
+                      NotationCase{"oikealle vasemmalle", {RIGHT, LEFT}}, NotationCase{"\x1b[5~", {}},
+                      NotationCase{"\x1b", {ch('\x1b')}}),
     kalvenkuru::testing::named_by([](const NotationCase& c) { return kalvenkuru::testing::case_name(c.line); }));
 
 TEST(AnswerKeys, AreTheCharactersThenEnter) {
