@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         PosixFiles files(KALVENKURU_SOURCE_DIR "/data");
         const double start = cpu_seconds();
         const ProgramEnd end = play_game(device, files, seeded_random(5));
-        device.finish();
+        device.finish(end, false);
         const double used = cpu_seconds() - start;
         best = std::min(best, used);
         total += used;

@@ -27,6 +27,11 @@ std::string bell_option(CommandLine& command_line, std::string_view) {
     return {};
 }
 
+std::string verbose_option(CommandLine& command_line, std::string_view) {
+    command_line.options.plain_verbose = true;
+    return {};
+}
+
 std::string pictures_option(CommandLine& command_line, std::string_view value) {
     if (!picture_form_named(value))
         return "--pictures takes kitty, sixel, iterm, truecolour, 256, 16, 8 or none, not '" + std::string(value) + "'";
@@ -76,6 +81,10 @@ const std::vector<Option>& options() {
          continue_option},
         {"--bell", "", "",
          "In the plain face, ring the terminal's bell for the game's tones (they are silent otherwise).", bell_option},
+        {"--verbose", "", "",
+         "In the plain face, tell every page whole each time it is drawn, instead of only what changed and, on "
+         "coming back to a page, its heading and choices.",
+         verbose_option},
         {"--pictures", "", "FORM",
          "In the terminal face, draw the pictures in this form: kitty, sixel or iterm images, block symbols in "
          "truecolour, 256, 16 or 8 colours, or none (the picture told in words). Without it the terminal is asked "

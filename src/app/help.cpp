@@ -84,11 +84,15 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
     faces_section.entries.push_back(
         {"",
          "The plain face writes each text the game writes once, in order, as UTF-8 lines with no colours and no "
-         "cursor movement. A page the game draws again writes only the lines that changed; the underlines of "
-         "headings are left out and text the game draws in black is never written. A picture is one line saying "
-         "what it shows. The elevator keypad is written once as the box it is drawn as; in the tunnel maze each "
-         "move writes the three rows the player sees around them (░ is wall, a blank is floor, @ is you), and a "
-         "move into a wall changes nothing and writes nothing."});
+         "cursor movement, for reading aloud. A page the game draws again at once writes only the lines that "
+         "changed and its prompt; a page come back to later writes its heading, its choices and what changed, "
+         "not its description (uudelleen tells the page again in full; --verbose tells every page whole each "
+         "time). The underlines of headings are left out and text the game draws in black is never written. A "
+         "picture is one line saying what it shows, and a page that waits for a key says that Enter goes on. "
+         "The elevator keypad is told once as its keys row by row, and each digit pressed is told alone; in the "
+         "tunnel maze each move tells the ways open next to you (Vapaana: ylös, alas.), or Samoin. when they "
+         "are the same as before, and a move into a wall says Seinä. The last line tells how the game ended and how to "
+         "go on from it."});
     sections.push_back(faces_section);
 
     sections.push_back(
@@ -117,9 +121,11 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
           {"keypad", "The digits typed as one line, such as 1234, or a few at a time."},
           {"maze",
            "Moves typed as letters or words, as many as wanted on one line: u, d, l and r, or up, down, left "
-           "and right (also ylös, alas, vasen and oikea); a word of the letters u, d, l and r is that many "
+           "and right (also ylös, alas, vasen, vasemmalle, oikea and oikealle), or the arrow keys; a word of the "
+           "letters u, d, l and r is that many "
            "moves, such as ddrr. esc gives up. Blanks or commas separate words; moves left over when the "
            "maze ends go on to what the game asks next."},
+          {"uudelleen", "Tells the page again in full, at any prompt or wait; the game does not see it."},
           {"end of input", "Ends the game cleanly; the game is kept for --continue."}}});
 
     sections.push_back(

@@ -19,6 +19,8 @@ struct FaceOptions {
     bool square_pixels = false;
     // The plain face rings the terminal bell for the game's tones.
     bool plain_bell = false;
+    // The plain face tells every page whole each time it is drawn (--verbose).
+    bool plain_verbose = false;
     // The terminal face: the form of the pictures by name (kitty, sixel,
     // iterm, truecolour, 256, 16, 8, none); empty: the terminal is asked.
     std::string pictures;

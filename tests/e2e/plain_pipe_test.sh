@@ -9,6 +9,8 @@ status=$?
 [ "$status" -eq 0 ] || kk_fail "expected exit status 0, got $status"
 kk_expect_won out
 [ -s err ] && kk_fail "expected nothing on stderr"
+# The last line tells how the game ended.
+[ "$(tail -1 out)" = "Peli päättyi: pääsit pakoon ja voitit." ] || kk_fail "the end of the game is not told last"
 # Each room is written once on entering; a redraw after a pause adds only its prompt.
 [ "$(grep -c "^Siivouskomero on täynnä" out)" -eq 1 ] || kk_fail "the closet was written more than once"
 

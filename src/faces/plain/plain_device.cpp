@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "faces/plain/key_notation.hpp"
+#include "faces/plain/plain_words.hpp"
 #include "platform/posix/time_of_day.hpp"
 
 namespace kalvenkuru {
@@ -18,10 +19,20 @@ namespace {
 // Longer lines are cut here: no answer is anywhere near this long.
 constexpr std::size_t LONGEST_LINE = 4096;
 
+std::string lower_case(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    const std::size_t start = lower.find_first_not_of(' ');
+    if (start == std::string::npos) return {};
+    return lower.substr(start, lower.find_last_not_of(' ') - start + 1);
+}
+
 }  // namespace
 
 PlainDevice::PlainDevice(int input, int output, PlainSettings settings)
-    : input_(input), output_(output), settings_(settings) {
+    : input_(input), output_(output), settings_(settings), page_(settings.verbose) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -71,7 +82,18 @@ void PlainDevice::write(const std::string& text) {
 
 void PlainDevice::present(const TextScreen&) { write(page_.take_output()); }
 
-void PlainDevice::finish() { write(page_.take_output_for(Wait::Key, false)); }
+void PlainDevice::finish(const ProgramEnd& end, bool can_continue) {
+    write(page_.take_rest());
+    GameEnding ending = GameEnding::Ended;
+    if (end.stopped) {
+        ending = GameEnding::Stopped;
+    } else if (escaped_maze_) {
+        ending = GameEnding::Escaped;
+    } else if (end.status == 0 && end.note.empty() && !can_continue) {
+        ending = GameEnding::Won;  // winning is the one end that takes the automatic save away
+    }
+    write(ending_words(ending, can_continue) + "\n");
+}
 
 std::optional<std::string> PlainDevice::read_line() {
     while (complete_.empty() && !input_ended_) {
@@ -105,6 +127,14 @@ std::optional<std::string> PlainDevice::read_line() {
     return line;
 }
 
+std::optional<std::string> PlainDevice::read_answer() {
+    for (;;) {
+        std::optional<std::string> line = read_line();
+        if (!line || lower_case(*line) != RETELL_WORD) return line;
+        write(page_.retold());
+    }
+}
+
 // Whether a line is there to be read without waiting: typed before the game
 // asked, so the terminal has echoed it already.
 bool PlainDevice::line_typed_ahead() {
@@ -124,7 +154,7 @@ KeyEvent PlainDevice::next_event() {
     write(page_.take_output_for(wait, prompt_open));
     if (write_error_ != 0) return KeyEvent::input_ended();
     if (prompt_open && !held_ && pending_.empty()) {
-        std::optional<std::string> line = read_line();
+        std::optional<std::string> line = read_answer();
         if (!line) {
             write("\n");  // no Enter came to end the prompt's line
             return KeyEvent::input_ended();
@@ -135,22 +165,23 @@ KeyEvent PlainDevice::next_event() {
     // A pause ends with the next line; what it says goes on to the next wait.
     if (wait == Wait::Pause) {
         if (!typed_ahead) {
-            std::optional<std::string> line = read_line();
+            std::optional<std::string> line = read_answer();
             if (!line) return KeyEvent::input_ended();
             if (!line->empty()) held_ = std::move(line);
         }
         return KeyEvent::no_character();
     }
-    if (pending_.empty()) {
+    while (pending_.empty()) {
         std::optional<std::string> line = std::move(held_);
         held_.reset();
-        if (!line) line = read_line();
+        if (!line) line = read_answer();
         if (!line) return KeyEvent::input_ended();
         const std::vector<KeyEvent> keys = wait == Wait::Line ? answer_keys(*line) : keys_of_line(*line);
-        pending_.assign(keys.begin(), keys.end());
+        pending_.assign(keys.begin(), keys.end());  // none for a line of other keys' escape sequences
     }
     const KeyEvent key = pending_.front();
     pending_.pop_front();
+    escaped_maze_ = key == KeyEvent::character(27) && page_.in_maze();
     return key;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "console/console.hpp"
 #include "faces/plain/plain_page.hpp"
 #include "platform/device.hpp"
 #include "platform/posix/signal_pipe.hpp"
@@ -22,6 +23,8 @@ struct PlainSettings {
     bool interactive = false;
     // The game's tones ring the terminal bell.
     bool bell = false;
+    // Every page is told whole each time it is drawn, not only what changed.
+    bool verbose = false;
 };
 
 class PlainDevice : public Device {
@@ -52,8 +55,9 @@ public:
     void picture_described(std::string_view utf8) override { page_.picture(utf8); }
 
     // Writes what is still unwritten, such as the last screen of a game that
-    // ends without waiting.
-    void finish();
+    // ends without waiting, and how the game ended: `can_continue` when a
+    // game is kept to go on from.
+    void finish(const ProgramEnd& end, bool can_continue);
 
     // The stop signal that ended the input, or 0.
     int stop_signal() const { return signals_.stop_signal(); }
@@ -65,6 +69,8 @@ public:
 private:
     // One line of input without its line end; nothing at the end of input.
     std::optional<std::string> read_line();
+    // The same, after telling the page again for each retelling asked for.
+    std::optional<std::string> read_answer();
     bool line_typed_ahead();
     bool stopped() const;
     bool wait_for_input();
@@ -80,6 +86,7 @@ private:
     bool input_ended_ = false;
     std::deque<KeyEvent> pending_;     // keys of a line, handed out one per wait
     std::optional<std::string> held_;  // a line typed at a pause, for the next wait
+    bool escaped_maze_ = false;        // the last key handed out was Esc, in the maze
     int write_error_ = 0;
     SignalPipe signals_;
     struct sigaction pipe_action_ {};  // SIGPIPE's handling before the device

@@ -19,12 +19,14 @@ int run_plain_face(const FaceOptions& options) {
     const PlainSettings settings{
         .interactive = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1,
         .bell = options.plain_bell,
+        .verbose = options.plain_verbose,
     };
     PlainDevice device(STDIN_FILENO, STDOUT_FILENO, settings);
     PosixFiles files(options.install_folder);
     PosixAutomaticSave automatic_save(state_folder());
     ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
-    device.finish();
+    std::vector<std::uint8_t> kept;
+    device.finish(end, !automatic_save.read(kept).has_value());
     if (device.write_error() != 0) {
         end.status = 1;
         end.note = "could not write the game's text: " + std::string(std::strerror(device.write_error())) +

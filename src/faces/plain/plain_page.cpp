@@ -30,6 +30,24 @@ bool is_underline(std::string_view text) {
     return any;
 }
 
+// A choice of a menu or a list: "1) Toiletti", " 9) *MENU*".
+bool is_choice(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    const std::size_t close = text.find(')', start);
+    if (close == std::string_view::npos || close == start || close - start > 2) return false;
+    for (std::size_t i = start; i < close; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, trimmed_size(text) - start);
+}
+
 }  // namespace
 
 PlainPage::Line& PlainPage::current_line() {
@@ -54,16 +72,56 @@ void PlainPage::cleared() {
     end_current_line();
     // What the player has read of this page, line by line; a line not yet
     // written out can hide nothing on the next page.
+    const std::string key = page_key();
+    if (!key.empty()) {
+        std::vector<std::string>& told = pages_told_[key];
+        told.clear();
+        for (const Line& line : lines_) {
+            if (line.handled) told.push_back(line.text);
+        }
+    }
+    previous_key_ = key;
     previous_.clear();
     for (const Line& line : lines_) previous_.push_back(line.handled ? line.text : std::string(1, '\0'));
     lines_.clear();
     previous_block_ = grid_used_ ? block_shown_ : std::nullopt;
-    block_shown_ = previous_block_;
+    block_shown_ = verbose_ ? std::nullopt : previous_block_;
     grid_ = {};
     grid_used_ = false;
+    grid_drawn_ = false;
+    maze_told_.reset();
+    keypad_told_ = false;
+    enter_told_ = false;
     placing_ = Placing::No;
     next_row_ = 1;
     open_line_.reset();
+}
+
+// The page's first line of text names it: a room's title, the corridor's.
+std::string PlainPage::page_key() const {
+    for (const Line& line : lines_) {
+        const std::string_view text = trimmed(line.text);
+        if (!text.empty() && !is_underline(text)) return std::string(text);
+    }
+    return {};
+}
+
+// What a page come back to tells again: its first line, its headings (a line
+// with an underline below it) and its choices.
+bool PlainPage::kept_on_return(std::size_t index) const {
+    const std::string_view text = trimmed(lines_[index].text);
+    if (text == page_key() || is_choice(text)) return true;
+    return index + 1 < lines_.size() && is_underline(lines_[index + 1].text);
+}
+
+bool PlainPage::told_before(std::size_t index) const {
+    if (verbose_) return false;
+    const std::string& text = lines_[index].text;
+    const std::string key = page_key();
+    if (key == previous_key_) return index < previous_.size() && previous_[index] == text;
+    const auto told = pages_told_.find(key);
+    if (told == pages_told_.end() || kept_on_return(index)) return false;
+    return std::find(told->second.begin(), told->second.end(), text) != told->second.end();
 }
 
 void PlainPage::located(int row, int column) {
@@ -86,7 +144,7 @@ void PlainPage::located(int row, int column) {
     column_ = column;
 }
 
-void PlainPage::put_placed(char32_t character, bool seen) {
+void PlainPage::put_placed(char32_t character, bool seen, int colour) {
     if (column_ > SCREEN_COLUMNS) {
         column_ = 1;
         ++row_;
@@ -96,14 +154,21 @@ void PlainPage::put_placed(char32_t character, bool seen) {
         grid_.back() = {};
         row_ = SCREEN_ROWS;
     }
-    grid_[row_ - 1][column_ - 1] = Cell{character, seen};
+    PlacedCell& cell = grid_[row_ - 1][column_ - 1];
+    // A key written again in a colour of its own lights up: it is told.
+    if (seen && cell.seen && cell.character == character && colour != cell.colour && colour != 7) {
+        if (!lit_.empty()) lit_ += ' ';
+        append_utf8(lit_, character);
+    }
+    cell = PlacedCell{character, seen, colour};
     ++column_;
 }
 
 void PlainPage::written(std::string_view utf8, int colour) {
     const bool seen = colour != 0;
     if (placing_ == Placing::OnGrid) {
-        for (std::size_t pos = 0; pos < utf8.size();) put_placed(next_utf8(utf8, pos), seen);
+        for (std::size_t pos = 0; pos < utf8.size();) put_placed(next_utf8(utf8, pos), seen, colour);
+        grid_drawn_ = true;
         return;
     }
     Line& line = placing_ == Placing::OntoLine ? lines_[extended_line_] : current_line();
@@ -164,8 +229,7 @@ void PlainPage::write_line_part(std::size_t index, bool forced, std::string& out
     if (line.handled) return;
     line.handled = true;
     if (line.shown == 0) {
-        const bool unchanged = index < previous_.size() && previous_[index] == line.text;
-        if ((unchanged && !forced) || is_underline(line.text)) {
+        if ((!forced && told_before(index)) || is_underline(line.text)) {
             line.shown = trimmed_size(line.text);
             return;
         }
@@ -197,33 +261,11 @@ void PlainPage::write_line_part(std::size_t index, bool forced, std::string& out
     last_output_empty_ = false;
 }
 
-// The placed text as the player sees it: the smallest box around what is
-// seen, row by row, blanks kept so that the rows stay lined up.
-std::string PlainPage::block() const {
-    int top = SCREEN_ROWS + 1, bottom = 0, left = SCREEN_COLUMNS + 1, right = 0;
-    for (int r = 0; r < SCREEN_ROWS; ++r) {
-        for (int c = 0; c < SCREEN_COLUMNS; ++c) {
-            if (!grid_[r][c].seen) continue;
-            top = std::min(top, r);
-            bottom = std::max(bottom, r);
-            left = std::min(left, c);
-            right = std::max(right, c);
-        }
-    }
-    std::string text;
-    for (int r = top; r <= bottom; ++r) {
-        if (!text.empty()) text += '\n';
-        for (int c = left; c <= right; ++c) {
-            const Cell& cell = grid_[r][c];
-            append_utf8(text, cell.seen ? cell.character : U' ');
-        }
-    }
-    return text;
-}
-
 void PlainPage::write_block(std::string& out) {
     if (!grid_used_) return;
-    std::string shown = block();
+    // The maze and the keypad are told in words when the game waits.
+    if (maze_window(grid_) || keypad_rows(grid_)) return;
+    std::string shown = seen_block(grid_);
     if (shown.empty() || shown == block_shown_) return;
     end_output_line(out);
     if (!last_output_empty_) out += '\n';
@@ -234,12 +276,52 @@ void PlainPage::write_block(std::string& out) {
     block_shown_ = std::move(shown);
 }
 
+void PlainPage::write_words(std::string_view words, std::string& out) {
+    start_output_line(out);
+    out += words;
+    open_line_.reset();
+    last_output_empty_ = false;
+}
+
+// What the wait asks for, where the screen shows it only to the eye.
+void PlainPage::write_cues(Wait wait, std::string& out) {
+    const bool drawn = grid_drawn_;
+    grid_drawn_ = false;
+    if (wait != Wait::Key) return;
+    if (const std::optional<MazeWindow> window = maze_window(grid_)) {
+        if (!maze_told_) write_words(MAZE_KEYS, out);
+        // Drawn again in the same place: the step went into a wall.
+        const bool bumped =
+            drawn && maze_told_ && maze_told_->row == window->row && maze_told_->column == window->column;
+        if (bumped) write_words(WALL, out);
+        // Along a passage the ways stay the same: said short.
+        const bool same_ways = drawn && maze_told_ && maze_told_->ways == window->ways;
+        if (!bumped && same_ways && !verbose_) write_words(SAME_WAYS, out);
+        if ((!bumped && !same_ways) || verbose_) write_words(open_ways_words(window->ways), out);
+        maze_told_ = window;
+        return;
+    }
+    if (const std::optional<std::vector<std::string>> rows = keypad_rows(grid_)) {
+        if (!keypad_told_ || (verbose_ && drawn)) write_words(keypad_words(*rows), out);
+        // Asked again when a key did nothing.
+        if (!keypad_told_ || !drawn || verbose_) write_words(KEYPAD_ASKS, out);
+        keypad_told_ = true;
+        return;
+    }
+    if (!enter_told_) write_words(ENTER_GOES_ON, out);
+    enter_told_ = true;
+}
+
 std::string PlainPage::take_output() {
     std::string out;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].finished) write_line_part(i, false, out);
     }
     write_block(out);
+    if (!lit_.empty()) {
+        write_words(lit_, out);
+        lit_.clear();
+    }
     return out;
 }
 
@@ -247,6 +329,7 @@ std::string PlainPage::take_output_for(Wait wait, bool prompt_stays_open) {
     std::string out = take_output();
     const bool prompt = line_open_;
     if (prompt) write_line_part(lines_.size() - 1, wait == Wait::Line, out);
+    write_cues(wait, out);
     if (wait == Wait::Line) {
         // Enter ends the line the answer is typed on.
         end_current_line();
@@ -258,6 +341,38 @@ std::string PlainPage::take_output_for(Wait wait, bool prompt_stays_open) {
         }
     }
     end_output_line(out);
+    return out;
+}
+
+std::string PlainPage::take_rest() {
+    std::string out = take_output();
+    if (line_open_) write_line_part(lines_.size() - 1, false, out);
+    end_output_line(out);
+    return out;
+}
+
+std::string PlainPage::retold() const {
+    std::string out;
+    bool last_empty = true;
+    for (const Line& line : lines_) {
+        if (is_underline(line.text)) continue;
+        const std::string_view text = std::string_view(line.text).substr(0, trimmed_size(line.text));
+        if (text.empty()) {
+            if (!last_empty) out += '\n';
+            last_empty = true;
+            continue;
+        }
+        out.append(text);
+        out += '\n';
+        last_empty = false;
+    }
+    if (const std::optional<MazeWindow> window = maze_window(grid_)) {
+        out += open_ways_words(window->ways) + "\n";
+    } else if (const std::optional<std::vector<std::string>> rows = keypad_rows(grid_)) {
+        out += keypad_words(*rows) + "\n" + std::string(KEYPAD_ASKS) + "\n";
+    } else if (const std::string block = seen_block(grid_); !block.empty()) {
+        out += block + "\n";
+    }
     return out;
 }
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "faces/plain/plain_words.hpp"
 #include "game/game.hpp"
 #include "locations/fifth_floor/elevator_keypad.hpp"
-#include "locations/finale/maze_route.hpp"
 #include "locations/location_table.hpp"
 #include "plain_harness.hpp"
 #include "support/memory_files.hpp"
@@ -32,6 +32,7 @@ struct PlainCase {
     std::string output{};
     bool interactive = false;
     bool typed_late = false;  // the input comes after the game has asked
+    bool verbose = false;
 };
 
 void PrintTo(const PlainCase& c, std::ostream* out) { *out << c.name; }
@@ -41,6 +42,15 @@ void room_page(Console& console, const char* shelf) {
     console.print_line("Lepohuone");
     console.print_line(shelf);
     console.print_line("Nurkassa on kasa leluja.");
+}
+
+void corridor_page(Console& console) {
+    console.clear_screen();
+    console.print_heading("Kerros : 5", 1, 10);
+    console.print_line("Olet viidennessä kerroksessa.");
+    console.print_heading("Minne tahdot mennä?", 9, 19);
+    console.print_line(" 1) Toiletti");
+    console.print_line(" 2) Lepohuone");
 }
 
 const PlainCase CASES[] = {
@@ -124,7 +134,7 @@ const PlainCase CASES[] = {
              return key_name(console.wait_any_key());
          },
      .result = "Enter",
-     .output = "Ohjeet:\n"},
+     .output = "Ohjeet:\nEnter jatkaa.\n"},
     {.name = "ArrowsAndEscAreWordsOrLetters",
      .input = "u\nvasen, ESC\nDr\n",
      .game =
@@ -134,7 +144,7 @@ const PlainCase CASES[] = {
              return keys;
          },
      .result = "Up Left Esc Down Right ",
-     .output = ""},
+     .output = "Enter jatkaa.\n"},
     {.name = "DotsPlacedAfterALineGoOnWithIt",
      .input = "\n",
      .game =
@@ -162,7 +172,51 @@ const PlainCase CASES[] = {
              console.wait_key();
              return std::string();
          },
-     .output = "[Kuva: sairaalan piha]\nTakaisin sisällä.\n"},
+     .output = "[Kuva: sairaalan piha]\nEnter jatkaa.\nTakaisin sisällä.\n"},
+    {.name = "TheCorridorComeBackToTellsItsHeadingAndChoices",
+     .input = "1\n\n1\n\n",
+     .game =
+         [](Console& console) {
+             std::string answers;
+             for (int visit = 0; visit < 2; ++visit) {
+                 corridor_page(console);
+                 answers += console.ask(" >");
+                 room_page(console, "Hyllyssä on kirjoja.");
+                 console.wait_any_key();
+             }
+             return answers;
+         },
+     .result = "11",
+     .output = "Kerros : 5\nOlet viidennessä kerroksessa.\nMinne tahdot mennä?\n 1) Toiletti\n 2) Lepohuone\n >\n"
+               "Lepohuone\nHyllyssä on kirjoja.\nNurkassa on kasa leluja.\nEnter jatkaa.\n"
+               "Kerros : 5\nMinne tahdot mennä?\n 1) Toiletti\n 2) Lepohuone\n >\n"
+               "Lepohuone\nEnter jatkaa.\n"},
+    {.name = "VerboseTellsEveryPageWhole",
+     .input = "1\n1\n",
+     .game =
+         [](Console& console) {
+             std::string answers;
+             for (int visit = 0; visit < 2; ++visit) {
+                 corridor_page(console);
+                 answers += console.ask(" >");
+             }
+             return answers;
+         },
+     .result = "11",
+     .output = "Kerros : 5\nOlet viidennessä kerroksessa.\nMinne tahdot mennä?\n 1) Toiletti\n 2) Lepohuone\n >\n"
+               "Kerros : 5\nOlet viidennessä kerroksessa.\nMinne tahdot mennä?\n 1) Toiletti\n 2) Lepohuone\n >\n",
+     .verbose = true},
+    {.name = "AskedAgainThePageIsToldWhole",
+     .input = "Uudelleen\n4\n",
+     .game =
+         [](Console& console) {
+             room_page(console, "Hyllyssä on kirjoja.");
+             console.print_line("Nurkassa on kasa leluja.");
+             return console.ask("Mitä teet ? ");
+         },
+     .result = "4",
+     .output = "Lepohuone\nHyllyssä on kirjoja.\nNurkassa on kasa leluja.\nNurkassa on kasa leluja.\nMitä teet ? \n"
+               "Lepohuone\nHyllyssä on kirjoja.\nNurkassa on kasa leluja.\nNurkassa on kasa leluja.\nMitä teet ?\n"},
     {.name = "TheEndOfInputEndsTheGame",
      .input = "",
      .game = [](Console& console) { return console.ask("Mitä teet ? "); },
@@ -218,7 +272,7 @@ class PlainDeviceTest : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainDeviceTest, WritesAndReads) {
     const PlainCase& c = GetParam();
-    PlainHarness harness(c.input, {.interactive = c.interactive}, c.typed_late);
+    PlainHarness harness(c.input, {.interactive = c.interactive, .verbose = c.verbose}, c.typed_late);
     Console console(harness.device());
     std::string result;
     try {
@@ -254,44 +308,72 @@ protected:
     std::string output;
 };
 
-// The three rows around a cell of the maze, as the player sees them lit.
-std::string window_at(Position p) {
-    std::string rows;
-    for (int r = p.row - 1; r <= p.row + 1; ++r) {
-        if (!rows.empty()) rows += '\n';
-        for (int c = p.column - 1; c <= p.column + 1; ++c) {
-            rows += (Position{r, c} == p) ? "@" : is_wall({r, c}) ? "░" : " ";
-        }
-    }
-    return rows;
-}
-
-TEST_F(PlainLocationTest, TheMazeShowsOnlyTheWindowAroundThePlayer) {
-    // Left runs into the wall and changes nothing; down is a step; Esc gives up.
-    ASSERT_TRUE(is_wall({MAZE_START_ROW, MAZE_START_COLUMN - 1}));
-    ASSERT_FALSE(is_wall({MAZE_START_ROW + 1, MAZE_START_COLUMN}));
-    EXPECT_EQ(play("l\nd\nesc\n", find_location(Location::TunnelMaze)), Location::End);
-    EXPECT_EQ(output, window_at(MAZE_START) + "\n\n" + window_at({MAZE_START_ROW + 1, MAZE_START_COLUMN}) + "\n");
-}
-
-TEST_F(PlainLocationTest, TheWholeWayThroughTheMazeOnLines) {
-    const std::string way = shortest_way_out();
+struct WordsCase {
+    const char* name;
     std::string input;
-    for (char d : way) input += std::string(1, static_cast<char>(d - 'A' + 'a')) + (input.size() % 20 ? "" : "\n");
-    EXPECT_EQ(play(input + "\n", find_location(Location::TunnelMaze)), Location::DragonEncounter);
-    EXPECT_EQ(output.find("░░░░░"), std::string::npos) << "more of the maze than a window";
+    std::string output;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string MAZE = std::string(MAZE_KEYS) + "\n";
+const std::string AT_START = "Vapaana: ylös, alas.\n";
+const std::string BELOW_START = "Vapaana: ylös, oikealle.\n";
+
+// The maze from its entrance: left is a wall there, down a step.
+const WordsCase MAZE_CASES[] = {
+    {"EachStepTellsTheOpenWays", "d\nu\nesc\n", MAZE + AT_START + BELOW_START + AT_START},
+    {"AStepIntoAWallIsToldAsAWall", "l\nd\nesc\n", MAZE + AT_START + "Seinä.\n" + BELOW_START},
+    {"ArrowsAsTheTerminalSendsThemMove", "\x1b[B\n\x1bOA\nesc\n", MAZE + AT_START + BELOW_START + AT_START},
+    {"AKeyThatDoesNothingTellsTheWaysAgain", "x\nesc\n", MAZE + AT_START + AT_START},
+    {"OtherKeysSequencesAreNotEsc", "\x1b[5~\nd\nesc\n", MAZE + AT_START + BELOW_START},
+    {"ManyStepsOnALineEachTellTheirWays", "dl\nesc\n", MAZE + AT_START + BELOW_START + "Seinä.\n"},
+};
+
+class PlainMazeWordsTest : public PlainLocationTest, public ::testing::WithParamInterface<WordsCase> {};
+
+TEST_P(PlainMazeWordsTest, TellsWhatTheWindowShows) {
+    EXPECT_EQ(play(GetParam().input, find_location(Location::TunnelMaze)), Location::End);
+    EXPECT_EQ(output, GetParam().output);
 }
 
-TEST_F(PlainLocationTest, TheKeypadTakesDigitsTypedOnLines) {
-    for (const char* input : {"1396\n", "13\n96\n", "1\n\n3\n9 6\n"}) {
-        EXPECT_EQ(play(input, [](Game& game) { return keypad_screen(game).value_or(Location::End); }),
-                  Location::BasementHub)
-            << input;
-        std::size_t boxes = 0;
-        for (std::size_t at = 0; (at = output.find("╔═╦═╦═╗", at)) != std::string::npos; ++at) ++boxes;
-        EXPECT_EQ(boxes, 1u) << "the keypad is written once: " << output;
-    }
+INSTANTIATE_TEST_SUITE_P(Maze, PlainMazeWordsTest, ::testing::ValuesIn(MAZE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlainLocationTest, EscInTheMazeIsToldAsTheEndOfTheGame) {
+    PlainHarness harness("esc\n");
+    Console console(harness.device());
+    Game game{console, files, {}, [] { return 0.5; }, find_location};
+    EXPECT_EQ(find_location(Location::TunnelMaze)(game), Location::End);
+    harness.device().finish({}, true);
+    EXPECT_TRUE(harness.output().ends_with(
+        AT_START +
+        "Peli päättyi: painoit esc sokkelossa. Jatka viimeisestä käytävästä: kalvenkuru --plain --continue.\n"))
+        << harness.output();
 }
+
+const std::string KEYPAD =
+    "Numeronäppäimistö, rivi kerrallaan: 7 8 9; 4 5 6; 1 2 3; 0.\n" + std::string(KEYPAD_ASKS) + "\n";
+
+// The keypad is told once; each digit pressed is told alone, the last one
+// too, though the next screen follows at once (and ends its line).
+const WordsCase KEYPAD_CASES[] = {
+    {"OneLine", "1396\n", KEYPAD + "1\n3\n9\n6"},
+    {"TwoLines", "13\n96\n", KEYPAD + "1\n3\n9\n6"},
+    {"DigitsAndEmptyLines", "1\n\n3\n9 6\n", KEYPAD + "1\n3\n9\n6"},
+    {"AKeyThatIsNoDigitAsksAgain", "1\nx\n396\n", KEYPAD + "1\n" + std::string(KEYPAD_ASKS) + "\n3\n9\n6"},
+};
+
+class PlainKeypadWordsTest : public PlainLocationTest, public ::testing::WithParamInterface<WordsCase> {};
+
+TEST_P(PlainKeypadWordsTest, TellsTheKeysOnceAndEachDigit) {
+    EXPECT_EQ(play(GetParam().input, [](Game& game) { return keypad_screen(game).value_or(Location::End); }),
+              Location::BasementHub);
+    EXPECT_EQ(output, GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keypad, PlainKeypadWordsTest, ::testing::ValuesIn(KEYPAD_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kalvenkuru::testing
