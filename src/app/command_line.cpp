@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "faces/terminal/picture_view.hpp"
+#include "platform/pixels/font_8x16.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -46,6 +47,12 @@ std::string no_bell_option(CommandLine& command_line, std::string_view) {
 
 std::string square_pixels_option(CommandLine& command_line, std::string_view) {
     command_line.options.square_pixels = true;
+    return {};
+}
+
+std::string font_option(CommandLine& command_line, std::string_view value) {
+    if (!font_named(value)) return "--font takes terminus or unifont, not '" + std::string(value) + "'";
+    command_line.options.font = value;
     return {};
 }
 
@@ -96,6 +103,10 @@ const std::vector<Option>& options() {
          no_bell_option},
         {"--square-pixels", "", "", "In the window face, square pixels instead of the PC monitor's 4:3 shape.",
          square_pixels_option},
+        {"--font", "", "NAME",
+         "In the window face, the text screen's font: terminus (the default, Terminus Font's bold glyphs, with "
+         "strokes two pixels wide as on the PC) or unifont (GNU Unifont's thinner glyphs).",
+         font_option},
         {"--help", "-h", "", "Show this help and exit.", help_option},
         {"--version", "-V", "", "Show the game's version and exit.", version_option},
     };

@@ -17,6 +17,9 @@ struct FaceOptions {
     std::string install_folder;
     // The window face: square pixels instead of the monitor's 4:3 shape.
     bool square_pixels = false;
+    // The pixel faces' text screen font by name (terminus, unifont); empty:
+    // the game's own.
+    std::string font;
     // The plain face rings the terminal bell for the game's tones.
     bool plain_bell = false;
     // The plain face tells every page whole each time it is drawn (--verbose).

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{"--pictures", "sixels"}, Action::Error, "", {}, "not 'sixels'"},
                       LineCase{{"--pictures"}, Action::Error, "", {}, "--pictures needs a value"},
                       LineCase{{"--no-bell=yes"}, Action::Error, "", {}, "takes no value"},
+                      LineCase{{"--font", "unifont", "--window"}, Action::Play, "window"},
+                      LineCase{{"--font=bold"}, Action::Error, "", {}, "--font takes terminus or unifont, not 'bold'"},
                       LineCase{{"-h"}, Action::Help}, LineCase{{"-V", "--plain"}, Action::Version, "plain"},
                       LineCase{{"-h=me"}, Action::Error, "", {}, "takes no value"},
                       LineCase{{"-hV"}, Action::Error, "", {}, "unknown option '-hV'"}, LineCase{{"--"}, Action::Play},
@@ -95,6 +97,12 @@ TEST(CommandLineOptions, TheTerminalFacesPicturesAndBell) {
     EXPECT_FALSE(line.options.terminal_bell);
     EXPECT_TRUE(parse_command_line({}).options.terminal_bell);
     EXPECT_EQ(parse_command_line({}).options.pictures, "");
+}
+
+TEST(CommandLineOptions, TheWindowsFont) {
+    std::vector<std::string_view> arguments{"--font", "unifont"};
+    EXPECT_EQ(parse_command_line(arguments).options.font, "unifont");
+    EXPECT_EQ(parse_command_line({}).options.font, "");
 }
 
 TEST(FaceToStart, SuitsWhereTheGameRunsUnlessOneIsAskedFor) {

@@ -2,7 +2,8 @@
 # The window face on a real X server with no window manager (Xvfb): the hub at
 # the PC's 4:3 shape in windows of three sizes, each screenshot the golden
 # image the renderer's tests check (tests/faces/window/window_sizes_test.cpp):
-# narrower than the text screen, wide and low, and larger than once.
+# narrower than the text screen, wide and low, and larger than once. Then the
+# hub in the font --font names.
 #
 # Usage: window_sizes_test.sh GAME_BINARY SOURCE_DIR
 set -u
@@ -33,4 +34,13 @@ for size in 480x360 1000x500 1024x768; do
     xdotool windowsize "$window" "${size%x*}" "${size#*x}"
     expect_window "hub_$size"
 done
-echo "PASS: the hub in windows of 480 x 360, 1000 x 500 and 1024 x 768 is the golden image at each size"
+
+# The thinner font when asked for, in a window of square pixels.
+typed() { xdotool type --window "$window" --delay 60 "$1"; }
+typed "9"; keys Return; sleep 0.3; typed "6"; keys Return 2>/dev/null
+wait "$game_pid"
+start_window --font unifont
+keys space; sleep 0.5; keys space; sleep 0.5; keys space
+expect_screen hub_unifont
+echo "PASS: the hub in windows of 480 x 360, 1000 x 500 and 1024 x 768 is the golden image at each size;" \
+    "--font unifont draws it in the thinner font"

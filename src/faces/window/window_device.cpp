@@ -30,7 +30,7 @@ bool desktop_driver(std::string_view driver) { return driver == "x11" || driver 
 }  // namespace
 
 struct WindowDevice::Impl {
-    explicit Impl(PixelShape shape);
+    Impl(PixelShape shape, const Font& font);
     ~Impl();
 
     // Handles the events that are there, after waiting at most `timeout_ms`
@@ -47,6 +47,7 @@ struct WindowDevice::Impl {
 
     StopSignals stops;  // first: taken before SDL's events start
     PixelShape shape;
+    const Font& font;
     SDL_Window* window = nullptr;
     WindowKeys keys;
     std::deque<KeyEvent> queued;
@@ -65,7 +66,7 @@ struct WindowDevice::Impl {
     long full_redraws = 0;
 };
 
-WindowDevice::Impl::Impl(PixelShape pixel_shape) : shape(pixel_shape) {
+WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(pixel_shape), font(text_font) {
     // Desktops match the window with kalvenkuru.desktop by this name.
     SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "kalvenkuru");
     SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "kalvenkuru");
@@ -153,8 +154,8 @@ void WindowDevice::Impl::blink_if_due() {
 
 void WindowDevice::Impl::show_text(const TextScreen& screen) {
     shown = screen;
-    render_text(screen, false, text_pixels);
-    render_text(screen, true, cursor_pixels);
+    render_text(screen, false, text_pixels, font);
+    render_text(screen, true, cursor_pixels, font);
     // The cursor shows at once where the game waits.
     cursor_on = true;
     next_blink = SDL_GetTicks64() + BLINK_MS;
@@ -217,7 +218,7 @@ void WindowDevice::Impl::pump(int timeout_ms) {
     blink_if_due();
 }
 
-WindowDevice::WindowDevice(PixelShape shape) : impl_(std::make_unique<Impl>(shape)) {}
+WindowDevice::WindowDevice(PixelShape shape, const Font& font) : impl_(std::make_unique<Impl>(shape, font)) {}
 
 WindowDevice::~WindowDevice() = default;
 

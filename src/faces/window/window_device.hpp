@@ -9,6 +9,7 @@
 
 #include "faces/window/window_layout.hpp"
 #include "platform/device.hpp"
+#include "platform/pixels/font_8x16.hpp"
 
 namespace kalvenkuru {
 
@@ -21,7 +22,8 @@ class WindowDevice : public Device {
 public:
     // Opens the window; throws NoDisplay without X11 or Wayland (or the
     // driver SDL_VIDEODRIVER names).
-    explicit WindowDevice(PixelShape shape = PixelShape::Monitor);
+    // Its text screen is drawn in `font`.
+    explicit WindowDevice(PixelShape shape = PixelShape::Monitor, const Font& font = TERMINUS_BOLD_8X16);
     ~WindowDevice() override;
 
     WindowDevice(const WindowDevice&) = delete;

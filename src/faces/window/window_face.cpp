@@ -6,6 +6,7 @@
 #include "faces/game_start.hpp"
 #include "faces/window/window_device.hpp"
 #include "game/game.hpp"
+#include "platform/pixels/font_8x16.hpp"
 #include "platform/posix/posix_automatic_save.hpp"
 #include "platform/posix/posix_files.hpp"
 #include "platform/posix/signal_pipe.hpp"
@@ -15,7 +16,9 @@ namespace kalvenkuru {
 int run_window_face(const FaceOptions& options) {
     std::unique_ptr<WindowDevice> device;
     try {
-        device = std::make_unique<WindowDevice>(options.square_pixels ? PixelShape::Square : PixelShape::Monitor);
+        const Font* font = font_named(options.font.empty() ? "terminus" : options.font);
+        device = std::make_unique<WindowDevice>(options.square_pixels ? PixelShape::Square : PixelShape::Monitor,
+                                                font ? *font : TERMINUS_BOLD_8X16);
     } catch (const NoDisplay& error) {
         std::fprintf(stderr, "kalvenkuru: %s\n", error.what());
         return 2;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/pixels/font_8x16.hpp"
-
 namespace kalvenkuru {
 namespace {
 
@@ -15,9 +13,9 @@ bool extends_to_ninth_column(std::uint8_t code) { return code >= 0xC0 && code <=
 // The cursor is the two bottom scan lines of its cell.
 constexpr int CURSOR_FIRST_LINE = CELL_HEIGHT - 2;
 
-void draw_cell(const Cell& cell, std::span<Pixel> pixels, int row, int column) {
+void draw_cell(const Cell& cell, const Font& font, std::span<Pixel> pixels, int row, int column) {
     const Pixel ink = TEXT_COLOURS[cell.colour & 0x0F];
-    const Glyph& glyph = FONT_8X16[cell.character];
+    const Glyph& glyph = font[cell.character];
     const bool ninth = extends_to_ninth_column(cell.character);
     Pixel* top = pixels.data() + static_cast<std::size_t>(row * CELL_HEIGHT) * TEXT_WIDTH + column * CELL_WIDTH;
     for (int line = 0; line < CELL_HEIGHT; ++line) {
@@ -49,11 +47,11 @@ Pixel dac_colour(std::span<const std::uint8_t> dac, int index) {
     return scale(dac[at]) << 16 | scale(dac[at + 1]) << 8 | scale(dac[at + 2]);
 }
 
-void render_text(const TextScreen& screen, bool cursor_visible, std::span<Pixel> pixels) {
+void render_text(const TextScreen& screen, bool cursor_visible, std::span<Pixel> pixels, const Font& font) {
     assert(pixels.size() >= static_cast<std::size_t>(TEXT_WIDTH) * TEXT_HEIGHT);
     for (int row = 0; row < SCREEN_ROWS; ++row) {
         for (int column = 0; column < SCREEN_COLUMNS; ++column)
-            draw_cell(screen.cells[row][column], pixels, row, column);
+            draw_cell(screen.cells[row][column], font, pixels, row, column);
     }
     if (cursor_visible) draw_cursor(screen, pixels);
 }

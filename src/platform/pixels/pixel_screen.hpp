@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/device.hpp"
+#include "platform/pixels/font_8x16.hpp"
 
 namespace kalvenkuru {
 
@@ -28,9 +29,11 @@ inline constexpr std::array<Pixel, 16> TEXT_COLOURS = {
 // How long the cursor's underline stays on, and then off.
 inline constexpr double CURSOR_BLINK_SECONDS = 0.25;
 
-// Draws the text screen into `pixels` (TEXT_WIDTH x TEXT_HEIGHT, row by row),
-// with the cursor's underline when `cursor_visible` (the blink's on phase).
-void render_text(const TextScreen& screen, bool cursor_visible, std::span<Pixel> pixels);
+// Draws the text screen into `pixels` (TEXT_WIDTH x TEXT_HEIGHT, row by row)
+// in `font`, with the cursor's underline when `cursor_visible` (the blink's
+// on phase).
+void render_text(const TextScreen& screen, bool cursor_visible, std::span<Pixel> pixels,
+                 const Font& font = TERMINUS_BOLD_8X16);
 
 // Draws the 320 x 200 frame through its 256 colour registers into `pixels`
 // (FRAME_WIDTH x FRAME_HEIGHT, row by row).

@@ -33,7 +33,7 @@ void expect_golden(const PixelImage& image, const std::string& name) {
 class GoldenScreens : public GameTest {};
 
 // The whole start-up on the headless device: the opening picture, the story,
-// the help page and the hub, where the keys run out.
+// the help page and the hub, where the keys run out; the hub in both fonts.
 TEST_F(GoldenScreens, OpeningPictureAndHub) {
     add_shipped_pictures();
     device.type("   ");
@@ -42,6 +42,7 @@ TEST_F(GoldenScreens, OpeningPictureAndHub) {
     expect_golden(rendered_graphics(device.graphics_shown().front()), "opening_picture");
     ASSERT_NE(screen_text(device.last_screen()).find("Kalvenkuru  v. 1.1"), std::string::npos);
     expect_golden(rendered_text(device.last_screen(), true), "hub");
+    expect_golden(rendered_text(device.last_screen(), true, UNIFONT_8X16), "hub_unifont");
 }
 
 TEST_F(GoldenScreens, KeypadWithARedDigit) {

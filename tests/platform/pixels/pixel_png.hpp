@@ -54,9 +54,10 @@ inline std::optional<PixelImage> read_pixel_png(const std::string& path) {
     return image;
 }
 
-inline PixelImage rendered_text(const TextScreen& screen, bool cursor_visible = false) {
+inline PixelImage rendered_text(const TextScreen& screen, bool cursor_visible = false,
+                                const Font& font = TERMINUS_BOLD_8X16) {
     PixelImage image{TEXT_WIDTH, TEXT_HEIGHT, std::vector<Pixel>(std::size_t(TEXT_WIDTH) * TEXT_HEIGHT)};
-    render_text(screen, cursor_visible, image.pixels);
+    render_text(screen, cursor_visible, image.pixels, font);
     return image;
 }
 

@@ -36,7 +36,7 @@ class NinthColumnRule : public ::testing::TestWithParam<NinthColumn> {};
 TEST_P(NinthColumnRule, NinthColumnOfEachScanLine) {
     const NinthColumn c = GetParam();
     const PixelImage image = rendered_text(screen_with(3, 4, Cell{c.code, 15}));
-    const Glyph& glyph = FONT_8X16[c.code];
+    const Glyph& glyph = TERMINUS_BOLD_8X16[c.code];
     bool eighth_lit_somewhere = false;
     for (int line = 0; line < CELL_HEIGHT; ++line) {
         for (int x = 0; x < 8; ++x) {
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, NinthColumnRule,
                                            NinthColumn{0xDF, true},   // ▀, last of the range
                                            NinthColumn{0xB2, false},  // ▓ before the range
                                            NinthColumn{0xE5, false},  // σ after it
-                                           NinthColumn{'_', false}, NinthColumn{0xDE, true}),
+                                           NinthColumn{'T', false}, NinthColumn{0xDE, true}),
                          kalvenkuru::testing::named_by([](const NinthColumn& c) {
                              return kalvenkuru::testing::case_name("code", c.code);
                          }));  // ▐
@@ -68,14 +68,16 @@ TEST(PixelScreen, BoxLinesJoinAcrossCells) {
     TextScreen screen;
     for (int column = 1; column <= 10; ++column) screen.at(1, column) = Cell{0xCD, 7};  // ═
     const PixelImage image = rendered_text(screen);
-    int lit_lines = 0;
+    int lines = 0;  // runs of lit scan lines
+    bool last_lit = false;
     for (int y = 0; y < CELL_HEIGHT; ++y) {
         int lit = 0;
         for (int x = 0; x < 10 * CELL_WIDTH; ++x) lit += image.at(x, y) == 0xAAAAAA;
         EXPECT_TRUE(lit == 0 || lit == 10 * CELL_WIDTH) << "scan line " << y << " has gaps";
-        lit_lines += lit > 0;
+        lines += lit > 0 && !last_lit;
+        last_lit = lit > 0;
     }
-    EXPECT_EQ(lit_lines, 2);  // the double line
+    EXPECT_EQ(lines, 2);  // the double line
 }
 
 // Every colour through a full block; colour 0 is black on black.
