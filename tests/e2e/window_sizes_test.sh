@@ -2,7 +2,8 @@
 # The window face on a real X server with no window manager (Xvfb): the hub at
 # the PC's 4:3 shape in windows of three sizes, each screenshot the golden
 # image the renderer's tests check (tests/faces/window/window_sizes_test.cpp):
-# narrower than the text screen, wide and low, and larger than once. Then the
+# narrower than the text screen, wide and low, and larger than once; F11,
+# which no window manager carries out, leaves the picture as it was. Then the
 # hub in the font --font names.
 #
 # Usage: window_sizes_test.sh GAME_BINARY SOURCE_DIR
@@ -35,6 +36,15 @@ for size in 480x360 1000x500 1024x768; do
     expect_window "hub_$size"
 done
 
+# Full screen with no window manager to give it: the window keeps its size,
+# and the picture is scaled into it as it is, not cut off.
+xdotool windowsize "$window" 480 360
+expect_window hub_480x360
+keys F11
+sleep 0.5
+expect_window hub_480x360
+keys F11
+
 # The thinner font when asked for, in a window of square pixels.
 typed() { xdotool type --window "$window" --delay 60 "$1"; }
 typed "9"; keys Return; sleep 0.3; typed "6"; keys Return 2>/dev/null
@@ -42,5 +52,5 @@ wait "$game_pid"
 start_window --font unifont
 keys space; sleep 0.5; keys space; sleep 0.5; keys space
 expect_screen hub_unifont
-echo "PASS: the hub in windows of 480 x 360, 1000 x 500 and 1024 x 768 is the golden image at each size;" \
-    "--font unifont draws it in the thinner font"
+echo "PASS: the hub in windows of 480 x 360, 1000 x 500 and 1024 x 768 is the golden image at each size," \
+    "also after F11 without a window manager; --font unifont draws it in the thinner font"

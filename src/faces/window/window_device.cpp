@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "faces/window/scaled_blit.hpp"
+#include "faces/window/shown_size.hpp"
 #include "faces/window/stop_signals.hpp"
 #include "faces/window/window_keys.hpp"
 #include "platform/audio/speaker.hpp"
@@ -61,6 +62,8 @@ struct WindowDevice::Impl {
     std::vector<Pixel> picture = std::vector<Pixel>(FRAME_BYTES);
     bool cursor_on = true;
     Uint64 next_blink = 0;
+    // Where the last whole frame put the picture; the blink draws into the same.
+    Area drawn_area;
 
     long wake_ups = 0;
     long full_redraws = 0;
@@ -122,7 +125,11 @@ void WindowDevice::Impl::redraw() {
     ++full_redraws;
     const Image image = graphics ? Image{picture, FRAME_WIDTH, FRAME_HEIGHT}
                                  : Image{cursor_on ? cursor_pixels : text_pixels, TEXT_WIDTH, TEXT_HEIGHT};
-    draw_scaled(*surface, image, picture_area(surface->w, surface->h, image.width, image.height, shape));
+    // Full screen that the desktop did not give leaves the window as it was:
+    // the picture is scaled into that.
+    const ShownSize size = shown_size(window, *surface);
+    drawn_area = picture_area(size.width, size.height, image.width, image.height, shape);
+    draw_scaled(*surface, image, drawn_area);
     SDL_UpdateWindowSurface(window);
 }
 
@@ -147,8 +154,7 @@ void WindowDevice::Impl::blink_if_due() {
     const int column = std::clamp(shown.cursor_column, 1, SCREEN_COLUMNS);
     const Image image{cursor_on ? cursor_pixels : text_pixels, TEXT_WIDTH, TEXT_HEIGHT};
     const Area cell{(column - 1) * CELL_WIDTH, (shown.cursor_row - 1) * CELL_HEIGHT, CELL_WIDTH, CELL_HEIGHT};
-    const SDL_Rect changed =
-        draw_scaled_part(*surface, image, picture_area(surface->w, surface->h, TEXT_WIDTH, TEXT_HEIGHT, shape), cell);
+    const SDL_Rect changed = draw_scaled_part(*surface, image, drawn_area, cell);
     if (changed.w > 0 && changed.h > 0) SDL_UpdateWindowSurfaceRects(window, &changed, 1);
 }
 
