@@ -1,6 +1,7 @@
 // Figures for the web page, in headless Chromium against the built site:
-// load to the first screen, key to the screen updated, the bytes a gzipping
-// host sends, and the page's CPU while the game waits for a key.
+// load to the first screen (new, from the kept files, with the network cut),
+// key to the screen updated, the bytes a gzipping host sends and what it
+// sends on a second visit, and the page's CPU while the game waits for a key.
 //   src/faces/web/build.sh build-web && (cd tests/e2e/web && npm ci)
 //   node bench/web_page.mjs build-web/site
 import {readdir, readFile} from 'node:fs/promises';
@@ -44,6 +45,35 @@ try {
     await context.close();
   }
 
+  // A second visit: the worker serves the kept files, the host is asked
+  // only whether the worker is new. Then the same with the network cut.
+  const kept = await chromium.browser.createBrowserContext();
+  const visit = await kept.newPage();
+  await visit.goto(server.url);
+  await visit.evaluate(() => navigator.serviceWorker.ready);
+  const firstScreen = async () => {
+    await visit.waitForFunction(() => window.kalvenkuru && window.kalvenkuru.firstScreenAt !== null, {polling: 5});
+    return visit.evaluate(() => window.kalvenkuru.firstScreenAt);
+  };
+  const warmLoads = [];
+  const secondVisits = [];
+  for (let i = 0; i < 10; ++i) {
+    const before = server.served.length;
+    await visit.reload();
+    warmLoads.push(await firstScreen());
+    await new Promise((done) => setTimeout(done, 2000));  // the worker's own check for a new version
+    secondVisits.push(server.served.slice(before));
+  }
+  await visit.setOfflineMode(true);
+  const offlineLoads = [];
+  for (let i = 0; i < 10; ++i) {
+    await visit.reload();
+    offlineLoads.push(await firstScreen());
+  }
+  await kept.close();
+  const visitBytes = secondVisits.map((sent) => sent.reduce((sum, {bytes}) => sum + bytes, 0));
+  const visitFiles = [...new Set(secondVisits.flat().map(({path}) => path))].join(', ');
+
   const context = await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(server.url);
@@ -71,6 +101,12 @@ try {
 
   figure('page load to first screen, median of 10', `${median(loads).toFixed(0)} ms`, 'under 200 ms');
   figure('page load to first screen, slowest', `${Math.max(...loads).toFixed(0)} ms`, 'under 200 ms');
+  figure('load to first screen, kept files, median of 10', `${median(warmLoads).toFixed(0)} ms`, 'under 200 ms');
+  figure('load to first screen, network cut, median of 10', `${median(offlineLoads).toFixed(0)} ms`, 'under 200 ms');
+  figure('load to first screen, network cut, slowest', `${Math.max(...offlineLoads).toFixed(0)} ms`, 'under 200 ms');
+  figure('sent by the host on a second visit, median (not gzipped)', `${(median(visitBytes) / 1024).toFixed(1)} KB`,
+         'only the check for a new version');
+  console.log(`  asked on second visits: ${visitFiles}`);
   figure('key press to screen updated, median of 40', `${median(keys).toFixed(1)} ms`, 'within 16 ms');
   figure('key press to screen updated, slowest', `${Math.max(...keys).toFixed(1)} ms`, 'within 16 ms');
   figure('transferred, gzipped, all files', `${((await transferred()) / 1024).toFixed(0)} KB`, 'under 400 KB');

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=${1:?the build folder}
 shift
-targets=("${@:-kalvenkuru_web}")
+targets=("${@:-kalvenkuru_page}")
 # emcc runs on Debian's Node.js modules, also when another Node.js comes first.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DKALVENKURU_WERROR=ON >/dev/null

@@ -19,11 +19,16 @@ if (!site) throw new Error('KALVENKURU_SITE names the built site folder');
 const root = dirname(site);
 
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm'};
+               '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
 // A static server for the web build, as any web host would serve it: the
-// page is at site/, the device contract's page at contract/.
+// page is at site/, the device contract's page at contract/. `published`
+// maps a file's address (site/page.js) to other bytes, as a host that has
+// published a new version would serve them; `served` lists what was sent
+// ({path, bytes}).
 export async function serve() {
+  const published = new Map();
+  const served = [];
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(root, path.endsWith('/') ? join(path, 'index.html') : path);
@@ -32,15 +37,21 @@ export async function serve() {
       return;
     }
     try {
-      const body = await readFile(file);
+      const body = published.get(file.slice(root.length + 1)) ?? await readFile(file);
+      served.push({path, bytes: body.length});
       response.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream'}).end(body);
     } catch {
+      served.push({path, bytes: 0});
       response.writeHead(404).end();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const url = `http://127.0.0.1:${server.address().port}/`;
-  return {url: `${url}site/`, contract: `${url}contract/contract.html`, close: () => new Promise((r) => server.close(r))};
+  return {url: `${url}site/`, contract: `${url}contract/contract.html`, published, served,
+          close: () => new Promise((r) => {
+            server.close(r);
+            server.closeAllConnections();
+          })};
 }
 
 function findChromium() {

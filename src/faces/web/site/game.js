@@ -4,6 +4,7 @@
 import createKalvenkuru from './kalvenkuru.js';
 import {startPage} from './page.js';
 import {askToContinue, askedBefore} from './start_choice.js';
+import {keepOffline} from './offline.js';
 import {words} from './words.js';
 
 const {page, fail, automaticSave, giveFocusBack} = startPage();
@@ -16,3 +17,5 @@ if (kept !== null && (asked ?? await askToContinue(document.getElementById('cont
 }
 giveFocusBack();
 createKalvenkuru({page, arguments: options}).catch((error) => fail(words.notStarted(error)));
+// Kept for offline play once the game runs, so the first screen waits for nothing.
+keepOffline(document.getElementById('update'), document.getElementById('update-now'));

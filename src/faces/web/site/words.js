@@ -37,6 +37,8 @@ const FINNISH = {
   continueText: (when) => `Selain on pitänyt tallessa pelin, joka jäi kesken${when ? ` (tallennettu ${when})` : ''}. ` +
     'Jatkettu peli alkaa sen kerroksen käytävästä, jossa olit. Uusi peli korvaa tallessa olevan, ' +
     'kun pääset ensimmäiseen käytävään.',
+  updateReady: 'Pelistä on uusi versio: se otetaan käyttöön, kun sivu avataan seuraavan kerran.',
+  updateNow: 'Ota käyttöön nyt',
   continueGame: 'Jatka peliä',
   newGame: 'Uusi peli',
 };
@@ -71,6 +73,8 @@ const ENGLISH = {
   continueText: (when) => `The browser has kept a game left unfinished${when ? ` (saved ${when})` : ''}. ` +
     'A game taken up again starts at the corridor of the floor you were on. A new game replaces the kept one ' +
     'when you reach the first corridor.',
+  updateReady: 'A new version of the game is ready: it starts the next time the page is opened.',
+  updateNow: 'Start it now',
   continueGame: 'Go on',
   newGame: 'New game',
 };
