@@ -38,4 +38,11 @@ kk_wait_for " 9) *MENU*"
 kk_type "7"
 kk_keys Enter
 kk_wait_for "Ovi on lukossa, eikä sinulla muutenkaan ole halua palata sinne."
-echo "PASS: size request, resize, hub drawn again"
+
+# A shell's COLUMNS and LINES from a smaller window: the terminal's own size
+# counts, so no request to enlarge it.
+"${KK_TMUX[@]}" new-session -d -s exported -x 80 -y 25 "cd '$KK_DIR/game' && COLUMNS=40 LINES=10 '$KK_BINARY'"
+KK_TARGET=exported kk_settle ""
+grep -qF "Suurenna ikkunaa" <<<"$KK_SETTLED" && KK_TARGET=exported kk_fail "COLUMNS and LINES were believed"
+KK_TARGET=exported kk_boot_to_hub
+echo "PASS: size request, resize, hub drawn again, exported sizes not believed"

@@ -127,7 +127,10 @@ TerminalDevice::Impl::Impl(const TerminalSettings& settings) : bell(settings.bel
     have_shell_modes = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
 
     // The signal handlers are in place before curses starts, so curses keeps
-    // its own hands off SIGINT, SIGTERM and SIGWINCH.
+    // its own hands off SIGINT, SIGTERM and SIGWINCH. The size is the
+    // terminal's own: COLUMNS and LINES a shell exported may be stale.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         const char* term = std::getenv("TERM");
