@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/help.hpp"
+#include "platform/posix/standard_streams.hpp"
 
 namespace {
 
@@ -26,6 +28,12 @@ int write_out(const std::string& text, const char* what) {
 
 int main(int argc, char** argv) {
     using namespace kalvenkuru;
+    try {
+        hold_closed_standard_streams();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kalvenkuru: %s\n", error.what());
+        return 1;
+    }
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     CommandLine command_line = parse_command_line(arguments);
     switch (command_line.action) {

@@ -41,19 +41,21 @@ PlainDevice::PlainDevice(int input, int output, PlainSettings settings)
 
 PlainDevice::~PlainDevice() { sigaction(SIGPIPE, &pipe_action_, nullptr); }
 
-bool PlainDevice::stopped() const { return signals_.stop_signal() != 0; }
+bool PlainDevice::stopped() const { return signals_.stop_signal() != 0 || reader_gone_ || write_error_ != 0; }
 
-// Waits until the input has something to read (or has ended) or a stop
-// signal comes; false on the stop.
+// Waits until the input has something to read (or has ended), a stop signal
+// comes or the reader of the output goes; false on the stop. A pipe whose
+// reader has gone polls as an error even while the game has nothing to say.
 bool PlainDevice::wait_for_input() {
     for (;;) {
         if (stopped()) return false;
-        std::array<pollfd, 2> fds{{{input_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}}};
+        std::array<pollfd, 3> fds{{{input_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}, {output_, 0, 0}}};
         if (::poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR) continue;  // a signal came: looked at above
             return true;                   // the read tells what is wrong
         }
         if (fds[1].revents != 0) signals_.drain();
+        if (fds[2].revents & POLLERR) reader_gone_ = true;
         if (stopped()) return false;
         if (fds[0].revents != 0) return true;
     }
@@ -61,7 +63,7 @@ bool PlainDevice::wait_for_input() {
 
 void PlainDevice::write(const std::string& text) {
     std::size_t done = 0;
-    while (done < text.size() && write_error_ == 0) {
+    while (done < text.size() && write_error_ == 0 && !reader_gone_) {
         const ssize_t wrote = ::write(output_, text.data() + done, text.size() - done);
         if (wrote > 0) {
             done += static_cast<std::size_t>(wrote);
@@ -71,7 +73,7 @@ void PlainDevice::write(const std::string& text) {
             pollfd ready{output_, POLLOUT, 0};  // an output left non-blocking by whoever shares it
             ::poll(&ready, 1, -1);
         } else if (wrote < 0 && errno == EPIPE) {
-            return;  // the reader has gone; the game goes on until its input ends
+            reader_gone_ = true;  // no one reads on: the game ends as at the end of input
         } else {
             // Any other failure (a full disk, an output error) ends the game:
             // the player could not read what follows.
@@ -145,14 +147,14 @@ bool PlainDevice::line_typed_ahead() {
 
 KeyEvent PlainDevice::next_event() {
     // What was typed ahead is not played after a stop.
-    if (stopped() || write_error_ != 0) return KeyEvent::input_ended();
+    if (stopped()) return KeyEvent::input_ended();
     const Wait wait = wait_;
     const bool typed_ahead = !pending_.empty() || held_;
     // At a terminal the prompt is left open for the answer typed after it,
     // unless the answer is already there.
     const bool prompt_open = settings_.interactive && wait == Wait::Line && !typed_ahead && !line_typed_ahead();
     write(page_.take_output_for(wait, prompt_open));
-    if (write_error_ != 0) return KeyEvent::input_ended();
+    if (stopped()) return KeyEvent::input_ended();
     if (prompt_open && !held_ && pending_.empty()) {
         std::optional<std::string> line = read_answer();
         if (!line) {
@@ -189,7 +191,7 @@ KeyEvent PlainDevice::next_event() {
 // wait needs it (an answer, keys or the end of a pause): nothing arrives
 // while the game is busy but a stop.
 bool PlainDevice::poll_event(KeyEvent& event) {
-    if (!stopped() && write_error_ == 0) return false;
+    if (!stopped()) return false;
     event = KeyEvent::input_ended();
     return true;
 }

@@ -1,7 +1,8 @@
 // The PC stand-in for a plain-text face: the game's text goes out as lines,
 // the player's answers come in as lines. For pipes, scripts and screen readers.
 // A stop signal (Ctrl-C, SIGTERM, a hang-up, SIGQUIT) is the end of input at
-// once, at a prompt or in a pause of the game's own.
+// once, at a prompt or in a pause of the game's own; so is a reader that has
+// gone (a pager quit, `| head`), whether the game writes or waits.
 #pragma once
 
 #include <csignal>
@@ -31,7 +32,7 @@ class PlainDevice : public Device {
 public:
     // Reads lines from `input` and writes text to `output` (file descriptors,
     // not owned). Takes the stop signals while it lives, and SIGPIPE is
-    // ignored: a reader gone away is a failed write, not the game's death.
+    // ignored: a reader gone away ends the input, it is not the game's death.
     PlainDevice(int input, int output, PlainSettings settings);
     ~PlainDevice() override;
     PlainDevice(const PlainDevice&) = delete;
@@ -63,7 +64,7 @@ public:
     int stop_signal() const { return signals_.stop_signal(); }
 
     // The error (an errno) of a write that failed and so ended the game, or 0.
-    // A reader that has gone is none: the game goes on until its input ends.
+    // A reader that has gone is none: its game ends as at the end of input.
     int write_error() const { return write_error_; }
 
 private:
@@ -72,6 +73,8 @@ private:
     // The same, after telling the page again for each retelling asked for.
     std::optional<std::string> read_answer();
     bool line_typed_ahead();
+    // A stop signal came, the reader has gone or the text could not be
+    // written: the input is over.
     bool stopped() const;
     bool wait_for_input();
     void write(const std::string& text);
@@ -88,6 +91,7 @@ private:
     std::optional<std::string> held_;  // a line typed at a pause, for the next wait
     bool escaped_maze_ = false;        // the last key handed out was Esc, in the maze
     int write_error_ = 0;
+    bool reader_gone_ = false;
     SignalPipe signals_;
     struct sigaction pipe_action_ {};  // SIGPIPE's handling before the device
 };

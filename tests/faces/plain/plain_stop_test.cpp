@@ -126,25 +126,56 @@ TEST(PlainStop, AnIgnoredHangUpStaysIgnored) {
     EXPECT_EQ(after.sa_handler, SIG_IGN) << "the device did not put the hang-up's handling back";
 }
 
-// A reader that has gone away (a screen reader closed, a pager quit) makes
-// writes fail; the game goes on, to stop the usual way and keep its save.
-TEST(PlainStop, AReaderGoneAwayDoesNotKillTheGame) {
+// A reader that has gone away (a screen reader closed, a pager quit, `| head`)
+// ends the input as its end does, with no error to tell: at once when a write
+// finds it gone, and while the game waits silently for an answer too. SIGPIPE
+// never kills the game.
+struct GoneCase {
+    const char* name;
+    bool writing;  // the game writes after the reader has gone, or only waits
+};
+
+void PrintTo(const GoneCase& c, std::ostream* out) { *out << c.name; }
+
+class ReaderGone : public ::testing::TestWithParam<GoneCase> {};
+
+TEST_P(ReaderGone, EndsTheInputAsItsEndDoes) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
-    close(ends[0]);
     SilentPlayer player;
     {
         PlainDevice device(player.input(), ends[1], {.bell = true});
-        device.tone(440, 2);  // rings the bell into the closed pipe
-        EXPECT_EQ(device.write_error(), 0);
-        raise(SIGTERM);
+        std::thread reader_goes;
+        if (GetParam().writing) {
+            close(ends[0]);
+            device.tone(440, 2);  // rings the bell into the closed pipe
+            KeyEvent polled;
+            ASSERT_TRUE(device.poll_event(polled)) << "a busy game did not hear that the reader has gone";
+            EXPECT_EQ(polled.kind, KeyEvent::Kind::InputEnded);
+        } else {
+            reader_goes = std::thread([&ends] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                close(ends[0]);
+            });
+        }
+        const Clock::time_point start = Clock::now();
+        device.waiting(Wait::Line);
         EXPECT_EQ(device.next_event().kind, KeyEvent::Kind::InputEnded);
+        EXPECT_LT(seconds_since(start), 5.0);
+        if (reader_goes.joinable()) reader_goes.join();
+        EXPECT_EQ(device.write_error(), 0);
+        EXPECT_EQ(device.stop_signal(), 0);
     }
     struct sigaction after {};
     sigaction(SIGPIPE, nullptr, &after);
     EXPECT_EQ(after.sa_handler, SIG_DFL) << "SIGPIPE's handling was not put back";
     close(ends[1]);
 }
+
+const GoneCase GONE[] = {{"FoundByAWrite", true}, {"WhileWaitingForAnAnswer", false}};
+
+INSTANTIATE_TEST_SUITE_P(Output, ReaderGone, ::testing::ValuesIn(GONE),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Text that cannot be written (a full disk) ends the game at its next wait,
 // with the answers still unread, and the device says why.
