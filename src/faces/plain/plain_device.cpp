@@ -10,7 +10,7 @@
 #include <ctime>
 
 #include "faces/plain/key_notation.hpp"
-#include "faces/plain/plain_words.hpp"
+#include "faces/told_words.hpp"
 #include "platform/posix/time_of_day.hpp"
 
 namespace kalvenkuru {

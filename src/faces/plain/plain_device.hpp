@@ -12,7 +12,7 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "faces/plain/plain_page.hpp"
+#include "faces/told_page.hpp"
 #include "platform/device.hpp"
 #include "platform/posix/signal_pipe.hpp"
 
@@ -82,7 +82,7 @@ private:
     int input_;
     int output_;
     PlainSettings settings_;
-    PlainPage page_;
+    ToldPage page_;
     Wait wait_ = Wait::Key;
     std::deque<std::string> complete_;  // lines read but not yet taken
     std::string partial_;               // the start of the next line

@@ -23,9 +23,11 @@ EM_JS(void, kk_waiting, (int wait), { Module.page.waiting(wait); });
 EM_JS(void, kk_tone, (int frequency, double seconds), { Module.page.tone(frequency, seconds); });
 EM_JS(double, kk_clock, (), { return Module.page.clock(); });
 EM_ASYNC_JS(void, kk_sleep, (double seconds), { await Module.page.sleep(seconds); });
-EM_JS(void, kk_text_event, (int event, const char* utf8, int colour), {
-    Module.page.textEvent(event, utf8 ? UTF8ToString(utf8) : "", colour);
+EM_JS(void, kk_told, (const char* news, const char* whole), {
+    Module.page.told(UTF8ToString(news), UTF8ToString(whole));
 });
+EM_JS(int, kk_reader_verbose, (), { return Module.page.readerVerbose() ? 1 : 0; });
+EM_JS(void, kk_picture_described, (const char* utf8), { Module.page.pictureDescribed(UTF8ToString(utf8)); });
 EM_JS(void, kk_ended, (int status, const char* note), { Module.page.ended(status, UTF8ToString(note)); });
 EM_ASYNC_JS(int, kk_file_read, (const char* name, double limit), {
     return await Module.page.files.read(UTF8ToString(name), limit);
@@ -65,7 +67,9 @@ void waiting(int wait) { kk_waiting(wait); }
 void tone(int frequency, double seconds) { kk_tone(frequency, seconds); }
 double clock() { return kk_clock(); }
 void sleep(double seconds) { kk_sleep(seconds); }
-void text_event(TextEvent event, const char* utf8, int colour) { kk_text_event(static_cast<int>(event), utf8, colour); }
+void told(const char* news, const char* whole) { kk_told(news, whole); }
+bool reader_verbose() { return kk_reader_verbose() != 0; }
+void picture_described(const char* utf8) { kk_picture_described(utf8); }
 void ended(int status, const char* note) { kk_ended(status, note); }
 int file_read(const char* name, double limit) { return kk_file_read(name, limit); }
 void take_read(std::uint8_t* into) { kk_take_read(into); }

@@ -38,9 +38,13 @@ void tone(int frequency, double seconds);
 double clock();
 void sleep(double seconds);
 
-// The text as the game writes it, for the screen reader's live region.
-enum class TextEvent { Cleared, Located, Written, LineEnded, Picture };
-void text_event(TextEvent event, const char* utf8, int colour);
+// For the screen reader's live region: what is new to tell, and the page as
+// it stands whole (told again on request). Whether the reader tells every
+// page whole each time it is drawn.
+void told(const char* news, const char* whole);
+bool reader_verbose();
+// A picture in words, as the canvas's text alternative.
+void picture_described(const char* utf8);
 
 // The game is over; the last screen stays.
 void ended(int status, const char* note);

@@ -81,6 +81,7 @@ void WebDevice::present(const TextScreen& screen) {
     }
     page::show_text(cursor_on_.data(), cursor_off_.data(), patch, characters.data(), colours.data(), screen.cursor_row,
                     screen.cursor_column);
+    tell(told_.take_output());  // the text of a scene that runs on by itself (the dots of a run)
 }
 
 KeyEvent WebDevice::next_event() { return decode_key(page::next_key()); }
@@ -109,22 +110,31 @@ void WebDevice::present_graphics(const GraphicsScreen& screen) {
     page::show_graphics(frame_.data());
 }
 
-void WebDevice::text_cleared() { page::text_event(page::TextEvent::Cleared, nullptr, 0); }
+void WebDevice::text_cleared() { told_.cleared(); }
 
-void WebDevice::text_located(int /*row*/, int /*column*/) { page::text_event(page::TextEvent::Located, nullptr, 0); }
+void WebDevice::text_located(int row, int column) { told_.located(row, column); }
 
-void WebDevice::text_written(std::string_view utf8, int colour) {
-    text_.assign(utf8);
-    page::text_event(page::TextEvent::Written, text_.c_str(), colour);
+void WebDevice::text_written(std::string_view utf8, int colour) { told_.written(utf8, colour); }
+
+void WebDevice::text_line_ended() { told_.line_ended(); }
+
+void WebDevice::waiting(Wait wait) {
+    told_.set_verbose(page::reader_verbose());
+    tell(told_.take_output_for(wait, false));
+    page::waiting(static_cast<int>(wait));
 }
 
-void WebDevice::text_line_ended() { page::text_event(page::TextEvent::LineEnded, nullptr, 0); }
-
-void WebDevice::waiting(Wait wait) { page::waiting(static_cast<int>(wait)); }
-
 void WebDevice::picture_described(std::string_view utf8) {
+    told_.picture(utf8);
     text_.assign(utf8);
-    page::text_event(page::TextEvent::Picture, text_.c_str(), 0);
+    page::picture_described(text_.c_str());
+}
+
+void WebDevice::finish() { tell(told_.take_rest()); }
+
+void WebDevice::tell(const std::string& news) {
+    if (news.empty()) return;
+    page::told(news.c_str(), told_.retold().c_str());
 }
 
 }  // namespace kalvenkuru

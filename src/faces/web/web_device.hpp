@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "faces/told_page.hpp"
 #include "platform/device.hpp"
 
 namespace kalvenkuru {
@@ -35,13 +36,19 @@ public:
     void waiting(Wait wait) override;
     void picture_described(std::string_view utf8) override;
 
+    // Tells the reader what is left when the game has ended.
+    void finish();
+
 private:
+    void tell(const std::string& news);
+
     std::vector<std::uint8_t> cursor_on_;   // the whole screen
     std::vector<std::uint8_t> cursor_off_;  // the part that differs without the cursor
     std::vector<std::uint32_t> cursor_off_pixels_;
     std::vector<std::uint8_t> frame_;
     std::vector<std::uint32_t> pixels_;
     std::string text_;
+    ToldPage told_;  // the game's text for the page's reader, as the plain face tells it
 };
 
 }  // namespace kalvenkuru

@@ -14,6 +14,7 @@ int run_web_face(const FaceOptions& options) {
     WebFiles files;
     WebAutomaticSave automatic_save;
     const ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
+    device.finish();
     page::ended(end.status, end.note.c_str());
     return end.status;
 }

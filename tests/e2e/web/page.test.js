@@ -74,21 +74,79 @@ test('boots to the hub with its text and colours, and takes an answer with ä', 
   await context.close();
 });
 
+const told = (page) => page.$$eval('#reader p', (lines) => lines.map((line) => line.textContent));
+
 test('the live region tells the game\'s text as it is written, without the drawing', async () => {
   const {page, context} = await open();
   await page.click('#reader-toggle');
   await bootToHub(page);
   await answer(page, '7');
   await page.waitForFunction(() => window.kalvenkuru.waiting === 1);
-  const told = await page.$$eval('#reader p', (lines) => lines.map((line) => line.textContent));
-  assert.match(told[0], /^\[Kuva: sairaala yöllä/, 'the opening picture in words');
-  assert.ok(told.includes('Ohjeet:'));
-  const hub = told.lastIndexOf('                     Kalvenkuru  v. 1.1');
-  assert.deepEqual(told.slice(hub + 1, hub + 3), ['Kerros :  5 ', '··· ']);
-  assert.ok(told.slice(hub).includes(' 9) *MENU*'));
-  assert.deepEqual(told.slice(-2), [' >', 'Ovi on lukossa, eikä sinulla muutenkaan ole halua palata sinne.'],
+  const lines = await told(page);
+  assert.match(lines[0], /^\[Kuva: sairaala yöllä/, 'the opening picture in words');
+  assert.equal(lines[1], 'Enter jatkaa.', 'a page that waits for a key says so');
+  assert.ok(lines.includes('Ohjeet:'));
+  const hub = lines.lastIndexOf('                     Kalvenkuru  v. 1.1');
+  assert.deepEqual(lines.slice(hub + 1, hub + 3), ['Kerros :  5', '···']);
+  assert.ok(lines.slice(hub).includes(' 9) *MENU*'));
+  assert.deepEqual(lines.slice(-2), [' >', 'Ovi on lukossa, eikä sinulla muutenkaan ole halua palata sinne.'],
                    'the prompt, then what the answer did');
-  assert.ok(!told.some((line) => line.includes('▀')), 'underlines are not read out');
+  assert.ok(!lines.some((line) => line.includes('▀')), 'underlines are not read out');
+  await context.close();
+});
+
+test('the live region tells a corridor come back to as its heading and choices, and the whole on request',
+     async () => {
+  const {page, context, errors} = await open();
+  await page.click('#reader-toggle');
+  await bootToHub(page);
+  await play(page, [['1', 'Mitä haluat tehdä?'], ['p', 'Minne tahdot mennä?']]);
+  const lines = await told(page);
+  const back = lines.slice(lines.findLastIndex((line) => line.trim() === 'Mitä haluat tehdä?') + 1);
+  assert.deepEqual(back, ['                     Kalvenkuru  v. 1.1', 'Kerros :  5', 'Minne tahdot mennä?',
+                          ' 1) Toiletti', ' 2) Lepohuone', ' 3) Hissi', ' 4) Siivouskomero', ' 5) Kuulusteluhuone',
+                          ' 6) Hullun huone #1', ' 7) Hullun huone #2 (sinun huoneesi)', ' 8) Vartijan koppi',
+                          ' 9) *MENU*', ' >']);
+  await page.click('#reader-again');
+  const again = (await told(page)).slice(lines.length);
+  assert.ok(again.some((line) => line.startsWith('Olet viidennessä kerroksessa.')), 'the description, on request');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'frame', 'the keys go back to the game');
+
+  await page.click('#reader-verbose');
+  await play(page, [['1', 'Mitä haluat tehdä?'], ['p', 'Minne tahdot mennä?']]);
+  const verbose = (await told(page)).slice(lines.length + again.length);
+  assert.ok(verbose.filter((line) => line.startsWith('Olet viidennessä kerroksessa.')).length === 1,
+            'told whole every time');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('Tab leaves the game both ways, the reader\'s switches come before it and are remembered', async () => {
+  const {page, context} = await open();
+  await bootToHub(page);
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  assert.equal(await page.$eval('#frame', (frame) => frame.getAttribute('role')), 'application');
+  assert.ok(['Peli', 'The game'].includes(await page.$eval('#frame', (frame) => frame.getAttribute('aria-label'))),
+            'the game has a name');
+  assert.equal(await page.$eval('h1', (heading) => heading.textContent), 'Kalvenkuru');
+  const before = await rows(page);
+  assert.equal(await focused(), 'frame');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'fullscreen', 'Tab goes on to the page\'s next control');
+  await page.focus('#frame');
+  await page.keyboard.down('Shift');
+  for (const expected of ['reader-again', 'reader-verbose', 'reader-toggle']) {
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), expected, 'Shift+Tab goes back to the reader\'s switches');
+  }
+  await page.keyboard.up('Shift');
+  assert.deepEqual(await rows(page), before, 'Tab is not a key for the game');
+  await page.keyboard.press('Space');
+  assert.equal(await page.$eval('#reader-toggle', (toggle) => toggle.checked), true);
+  await page.reload();
+  await page.waitForFunction(() => window.kalvenkuru);
+  assert.equal(await page.$eval('#reader-toggle', (toggle) => toggle.checked), true, 'the switch is remembered');
+  assert.equal(await page.$eval('#reader', (region) => region.hidden), false);
   await context.close();
 });
 

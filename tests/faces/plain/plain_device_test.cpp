@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "faces/plain/plain_words.hpp"
+#include "faces/told_words.hpp"
 #include "game/game.hpp"
 #include "locations/fifth_floor/elevator_keypad.hpp"
 #include "locations/location_table.hpp"

@@ -13,8 +13,6 @@ import {AutomaticStore} from './autosave.js';
 import {GameFiles, SaveStore} from './files.js';
 import {putWords, words} from './words.js';
 
-const PICTURE = 4;  // the text event that tells a picture in words
-
 export function startPage() {
   const started = performance.now();
   putWords(document);
@@ -65,6 +63,9 @@ export function startPage() {
 
   document.addEventListener('keydown', (event) => {
     if (isControl(event.target)) return;
+    // Tab and Shift+Tab leave the game for the page's controls, as on any page;
+    // the game takes Tab only as any key, which every other key is too.
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) return;
     tones.unlock();
     if (event.key === 'F11') {
       event.preventDefault();
@@ -85,8 +86,21 @@ export function startPage() {
     toggleFullscreen();
     giveFocusBack();
   });
+  const readerSwitches = reader.remembered();
+  element('reader-toggle').checked = readerSwitches.on;
+  element('reader-verbose').checked = readerSwitches.verbose;
+  reader.switchOn(readerSwitches.on);
+  reader.tellEverything(readerSwitches.verbose);
   element('reader-toggle').addEventListener('change', (event) => {
     reader.switchOn(event.target.checked);
+    giveFocusBack();
+  });
+  element('reader-verbose').addEventListener('change', (event) => {
+    reader.tellEverything(event.target.checked);
+    giveFocusBack();
+  });
+  element('reader-again').addEventListener('click', () => {
+    reader.retell();
     giveFocusBack();
   });
   element('restart').addEventListener('click', () => startAgain(false));
@@ -115,7 +129,6 @@ export function startPage() {
     // The kind of wait comes just before the wait itself.
     waiting(wait) {
       state.waiting = wait;
-      reader.waiting(wait);
     },
     async nextKey() {
       screen.startBlink();
@@ -132,10 +145,10 @@ export function startPage() {
       return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
     },
     sleep: (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000)),
-    textEvent(kind, text, colour) {
-      if (kind === PICTURE) screen.describe(text);
-      reader.event(kind, text, colour);
-    },
+    // What the reader is to tell, and the page whole; whether it tells every page whole.
+    told: (news, whole) => reader.told(news, whole),
+    readerVerbose: () => reader.verbose,
+    pictureDescribed: (text) => screen.describe(text),
     ended(status, note) {
       screen.stopBlink();
       keys.close();
@@ -145,6 +158,7 @@ export function startPage() {
       // A game lost (or left) can go on from its last corridor; a won one is over.
       const continuable = automaticSave.offered() !== null;
       element('ended-continue').hidden = !continuable;
+      if (reader.on) reader.tell(`${element('ended-text').textContent}\n${continuable ? words.endedGoOn : words.endedAgain}`);
       element(continuable ? 'ended-continue' : 'restart').focus();
     },
     files,

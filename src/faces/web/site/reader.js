@@ -1,70 +1,70 @@
-// The game's text as it is written, line by line, for a screen reader: a live
-// region that reads out what is new each time the game waits. Text written
-// in black (the hidden maze) is not told.
+// The game's text for a screen reader: a live region that reads out what is
+// new each time the game waits, as the plain face tells it (the module does
+// the telling: a page come back to is its heading and choices, the maze its
+// open ways). The whole page can be told again on request, and the switches
+// are remembered in the browser.
 
 const KEPT_LINES = 200;
-// A line of box and block characters only (a heading's underline, a frame)
-// is drawing, not text.
-const DRAWING = /^[\s\u2500-\u259f]*$/;
-const Event = {Cleared: 0, Located: 1, Written: 2, LineEnded: 3, Picture: 4};
-const WAIT_LINE = 0;
+const REMEMBERED = 'kalvenkuru-reader';
 
 export class Reader {
   constructor(region) {
     this.region = region;
     this.on = false;
-    this.lines = [];   // written, not told yet
-    this.screen = [];  // told since the screen was last cleared
-    this.line = '';
-    this.toldOfLine = 0;  // how much of the unfinished line was already told
+    this.verbose = false;
+    this.whole = '';  // the page as it stands
   }
 
-  // Switched on, it starts with what the screen shows now.
+  // The switches as the player last left them.
+  remembered() {
+    try {
+      const kept = JSON.parse(window.localStorage.getItem(REMEMBERED) ?? '{}');
+      return {on: kept.on === true, verbose: kept.verbose === true};
+    } catch {
+      return {on: false, verbose: false};  // storage refused: the switches start off
+    }
+  }
+
+  remember() {
+    try {
+      window.localStorage.setItem(REMEMBERED, JSON.stringify({on: this.on, verbose: this.verbose}));
+    } catch {
+      // Storage refused: the switches hold for this visit only.
+    }
+  }
+
+  // Switched on, it starts with the page as it stands.
   switchOn(on) {
     this.on = on;
     this.region.hidden = !on;
     this.region.replaceChildren();
-    if (on) this.tell(this.screen);
+    if (on) this.tell(this.whole);
+    this.remember();
   }
 
-  tell(lines) {
-    for (const text of lines) {
+  // Every page told whole each time it is drawn.
+  tellEverything(verbose) {
+    this.verbose = verbose;
+    this.remember();
+  }
+
+  told(news, whole) {
+    this.whole = whole;
+    if (this.on) this.tell(news);
+  }
+
+  retell() {
+    if (this.on) this.tell(this.whole);
+  }
+
+  tell(text) {
+    for (const line of text.split('\n')) {
+      if (line.trim() === '') continue;
       const paragraph = document.createElement('p');
-      paragraph.textContent = text;
+      paragraph.textContent = line;
       this.region.append(paragraph);
     }
     while (this.region.childElementCount > KEPT_LINES) this.region.firstElementChild.remove();
     this.region.scrollTop = this.region.scrollHeight;
-  }
-
-  endLine() {
-    const rest = this.line.slice(this.toldOfLine);
-    if (!DRAWING.test(rest)) this.lines.push(rest);
-    this.line = '';
-    this.toldOfLine = 0;
-  }
-
-  event(kind, text, colour) {
-    if (kind === Event.Written) {
-      if (colour !== 0) this.line += text;
-      return;
-    }
-    this.endLine();
-    if (kind === Event.Cleared) this.screen = [];
-    if (kind === Event.Picture) this.lines.push(text);
-  }
-
-  // Tells what is new; the echo of a line being typed is the reader's own.
-  waiting(wait) {
-    let told = this.lines;
-    this.lines = [];
-    const fresh = this.line.slice(this.toldOfLine);
-    if (!DRAWING.test(fresh) && (wait !== WAIT_LINE || this.toldOfLine === 0)) {
-      told = told.concat(fresh);
-      this.toldOfLine = this.line.length;
-    }
-    this.screen.push(...told);
-    if (this.screen.length > KEPT_LINES) this.screen.splice(0, this.screen.length - KEPT_LINES);
-    if (this.on) this.tell(told);
   }
 }

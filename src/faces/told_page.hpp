@@ -1,5 +1,6 @@
-// The game's text as the plain face tells it: lines in the order the game
-// writes them, each new text once. The page is what the game has written since
+// The game's text as it is told to a listener, by the plain face and by the
+// page's reader alike: lines in the order the game writes them, each new text
+// once. The page is what the game has written since
 // it last cleared the screen. A page drawn again at once (after an answer)
 // tells only what changed and its prompt; a page come back to later tells its
 // heading, its choices and what changed, not its description. Placed text is
@@ -13,15 +14,16 @@
 #include <string_view>
 #include <vector>
 
-#include "faces/plain/placed_text.hpp"
+#include "faces/placed_text.hpp"
 #include "platform/device.hpp"
 
 namespace kalvenkuru {
 
-class PlainPage {
+class ToldPage {
 public:
     // `verbose`: every page is told whole each time it is drawn.
-    explicit PlainPage(bool verbose = false) : verbose_(verbose) {}
+    explicit ToldPage(bool verbose = false) : verbose_(verbose) {}
+    void set_verbose(bool verbose) { verbose_ = verbose; }
 
     // The text hooks of the device, passed on as they come.
     void cleared();

@@ -1,4 +1,4 @@
-// The plain face's own words, beside the game's: what a listener needs that
+// The words the faces that tell the game add to the game's own: what a listener needs that
 // the screen shows only to the eye (the maze's window, the keypad, when a
 // key goes on, how the game ended). All of them are here, in one place.
 #pragma once

@@ -1,4 +1,4 @@
-#include "faces/plain/plain_words.hpp"
+#include "faces/told_words.hpp"
 
 namespace kalvenkuru {
 

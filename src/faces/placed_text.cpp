@@ -1,4 +1,4 @@
-#include "faces/plain/placed_text.hpp"
+#include "faces/placed_text.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "faces/plain/plain_page.hpp"
+#include "faces/told_page.hpp"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-PlainPage::Line& PlainPage::current_line() {
+ToldPage::Line& ToldPage::current_line() {
     if (!line_open_) {
         Line line;
         line.row = next_row_;
@@ -60,7 +60,7 @@ PlainPage::Line& PlainPage::current_line() {
     return lines_.back();
 }
 
-void PlainPage::end_current_line() {
+void ToldPage::end_current_line() {
     if (!line_open_) return;
     Line& line = lines_.back();
     line.finished = true;
@@ -68,7 +68,7 @@ void PlainPage::end_current_line() {
     line_open_ = false;
 }
 
-void PlainPage::cleared() {
+void ToldPage::cleared() {
     end_current_line();
     // What the player has read of this page, line by line; a line not yet
     // written out can hide nothing on the next page.
@@ -98,7 +98,7 @@ void PlainPage::cleared() {
 }
 
 // The page's first line of text names it: a room's title, the corridor's.
-std::string PlainPage::page_key() const {
+std::string ToldPage::page_key() const {
     for (const Line& line : lines_) {
         const std::string_view text = trimmed(line.text);
         if (!text.empty() && !is_underline(text)) return std::string(text);
@@ -108,13 +108,13 @@ std::string PlainPage::page_key() const {
 
 // What a page come back to tells again: its first line, its headings (a line
 // with an underline below it) and its choices.
-bool PlainPage::kept_on_return(std::size_t index) const {
+bool ToldPage::kept_on_return(std::size_t index) const {
     const std::string_view text = trimmed(lines_[index].text);
     if (text == page_key() || is_choice(text)) return true;
     return index + 1 < lines_.size() && is_underline(lines_[index + 1].text);
 }
 
-bool PlainPage::told_before(std::size_t index) const {
+bool ToldPage::told_before(std::size_t index) const {
     if (verbose_) return false;
     const std::string& text = lines_[index].text;
     const std::string key = page_key();
@@ -124,7 +124,7 @@ bool PlainPage::told_before(std::size_t index) const {
     return std::find(told->second.begin(), told->second.end(), text) != told->second.end();
 }
 
-void PlainPage::located(int row, int column) {
+void ToldPage::located(int row, int column) {
     end_current_line();
     // Text placed just after the end of a line already on the page goes on
     // with that line, as a run of dots does.
@@ -144,7 +144,7 @@ void PlainPage::located(int row, int column) {
     column_ = column;
 }
 
-void PlainPage::put_placed(char32_t character, bool seen, int colour) {
+void ToldPage::put_placed(char32_t character, bool seen, int colour) {
     if (column_ > SCREEN_COLUMNS) {
         column_ = 1;
         ++row_;
@@ -164,7 +164,7 @@ void PlainPage::put_placed(char32_t character, bool seen, int colour) {
     ++column_;
 }
 
-void PlainPage::written(std::string_view utf8, int colour) {
+void ToldPage::written(std::string_view utf8, int colour) {
     const bool seen = colour != 0;
     if (placing_ == Placing::OnGrid) {
         for (std::size_t pos = 0; pos < utf8.size();) put_placed(next_utf8(utf8, pos), seen, colour);
@@ -186,7 +186,7 @@ void PlainPage::written(std::string_view utf8, int colour) {
     line.handled = false;
 }
 
-void PlainPage::line_ended() {
+void ToldPage::line_ended() {
     switch (placing_) {
         case Placing::OnGrid:
             row_ += 1;
@@ -205,26 +205,26 @@ void PlainPage::line_ended() {
     placing_ = Placing::No;
 }
 
-void PlainPage::picture(std::string_view description) {
+void ToldPage::picture(std::string_view description) {
     cleared();
     written(description, 7);
     line_ended();
 }
 
-void PlainPage::start_output_line(std::string& out) {
+void ToldPage::start_output_line(std::string& out) {
     if (output_open_) out += '\n';
     if (after_block_) out += '\n';  // a blank line sets the block apart
     after_block_ = false;
     output_open_ = true;
 }
 
-void PlainPage::end_output_line(std::string& out) {
+void ToldPage::end_output_line(std::string& out) {
     if (output_open_) out += '\n';
     output_open_ = false;
     open_line_.reset();
 }
 
-void PlainPage::write_line_part(std::size_t index, bool forced, std::string& out) {
+void ToldPage::write_line_part(std::size_t index, bool forced, std::string& out) {
     Line& line = lines_[index];
     if (line.handled) return;
     line.handled = true;
@@ -261,7 +261,7 @@ void PlainPage::write_line_part(std::size_t index, bool forced, std::string& out
     last_output_empty_ = false;
 }
 
-void PlainPage::write_block(std::string& out) {
+void ToldPage::write_block(std::string& out) {
     if (!grid_used_) return;
     // The maze and the keypad are told in words when the game waits.
     if (maze_window(grid_) || keypad_rows(grid_)) return;
@@ -276,7 +276,7 @@ void PlainPage::write_block(std::string& out) {
     block_shown_ = std::move(shown);
 }
 
-void PlainPage::write_words(std::string_view words, std::string& out) {
+void ToldPage::write_words(std::string_view words, std::string& out) {
     start_output_line(out);
     out += words;
     open_line_.reset();
@@ -284,7 +284,7 @@ void PlainPage::write_words(std::string_view words, std::string& out) {
 }
 
 // What the wait asks for, where the screen shows it only to the eye.
-void PlainPage::write_cues(Wait wait, std::string& out) {
+void ToldPage::write_cues(Wait wait, std::string& out) {
     const bool drawn = grid_drawn_;
     grid_drawn_ = false;
     if (wait != Wait::Key) return;
@@ -312,7 +312,7 @@ void PlainPage::write_cues(Wait wait, std::string& out) {
     enter_told_ = true;
 }
 
-std::string PlainPage::take_output() {
+std::string ToldPage::take_output() {
     std::string out;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].finished) write_line_part(i, false, out);
@@ -325,7 +325,7 @@ std::string PlainPage::take_output() {
     return out;
 }
 
-std::string PlainPage::take_output_for(Wait wait, bool prompt_stays_open) {
+std::string ToldPage::take_output_for(Wait wait, bool prompt_stays_open) {
     std::string out = take_output();
     const bool prompt = line_open_;
     if (prompt) write_line_part(lines_.size() - 1, wait == Wait::Line, out);
@@ -344,14 +344,14 @@ std::string PlainPage::take_output_for(Wait wait, bool prompt_stays_open) {
     return out;
 }
 
-std::string PlainPage::take_rest() {
+std::string ToldPage::take_rest() {
     std::string out = take_output();
     if (line_open_) write_line_part(lines_.size() - 1, false, out);
     end_output_line(out);
     return out;
 }
 
-std::string PlainPage::retold() const {
+std::string ToldPage::retold() const {
     std::string out;
     bool last_empty = true;
     for (const Line& line : lines_) {
@@ -373,6 +373,7 @@ std::string PlainPage::retold() const {
     } else if (const std::string block = seen_block(grid_); !block.empty()) {
         out += block + "\n";
     }
+    if (enter_told_) out += std::string(ENTER_GOES_ON) + "\n";
     return out;
 }
 

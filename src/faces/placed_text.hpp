@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "faces/plain/plain_words.hpp"
+#include "faces/told_words.hpp"
 #include "platform/device.hpp"
 
 namespace kalvenkuru {
