@@ -366,6 +366,9 @@ void TerminalDevice::Impl::choose_picture_form(std::optional<PictureForm> forced
         for (const KeyEvent& key : keys)
             if (decoded.size() < HELD_KEYS) decoded.push_back(key);
         last_byte_at = monotonic_seconds();
+        // tmux answers for itself; its client's features tell what reaches the player.
+        if (const char* tmux = std::getenv("TMUX"); tmux && *tmux)
+            answers = with_client_features(answers, tmux_client_features(PROBE_TIMEOUT_MS * 5));
     }
     const int terminfo_colours = colours ? COLORS : -1;
     const bool terminfo_direct = tigetflag("RGB") == 1 || terminfo_colours >= (1 << 24);

@@ -1,6 +1,10 @@
 #include "faces/terminal/terminal_probe.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,6 +109,69 @@ TerminalAnswers probe_terminal(int in_fd, int out_fd, bool images, int timeout_m
         answers = parse_answers(received);
     }
     return answers;
+}
+
+TerminalAnswers with_client_features(TerminalAnswers answers, std::string_view features) {
+    std::size_t start = 0;
+    while (start < features.size()) {
+        std::size_t end = features.find(',', start);
+        if (end == std::string_view::npos) end = features.size();
+        const std::string_view feature = features.substr(start, end - start);
+        if (feature == "RGB") answers.direct_colour = true;
+        start = end + 1;
+    }
+    return answers;
+}
+
+std::string tmux_client_features(int timeout_ms) {
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char tmux[] = "tmux", display[] = "display-message", print[] = "-p", format[] = "#{client_termfeatures}";
+    char* arguments[] = {tmux, display, print, format, nullptr};
+    pid_t child = 0;
+    const bool started = posix_spawnp(&child, "tmux", &actions, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string features;
+    bool ended = false;  // tmux has written all it will
+    using Clock = std::chrono::steady_clock;
+    const auto give_up = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (started) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - Clock::now()).count();
+        if (left <= 0) break;
+        // A resize as the player's terminal attaches interrupts the wait.
+        pollfd input{out[0], POLLIN, 0};
+        const int ready = poll(&input, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        char bytes[256];
+        const ssize_t count = ::read(out[0], bytes, sizeof bytes);
+        if (count < 0 && errno == EINTR) continue;
+        ended = count == 0;
+        if (count <= 0) break;
+        features.append(bytes, static_cast<std::size_t>(count));
+    }
+    ::close(out[0]);
+    if (!started) return {};
+    // tmux ends just after its answer; one that takes longer than the time
+    // left is not waited for.
+    int status = 0;
+    pid_t waited = 0;
+    while (ended && (waited = waitpid(child, &status, WNOHANG)) == 0 && Clock::now() < give_up) ::usleep(1000);
+    if (waited != child) {
+        ended = false;
+        ::kill(child, SIGKILL);
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    while (!features.empty() && (features.back() == '\n' || features.back() == '\r')) features.pop_back();
+    return features;
 }
 
 }  // namespace kalvenkuru

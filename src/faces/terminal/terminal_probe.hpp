@@ -34,4 +34,16 @@ TerminalAnswers parse_answers(std::string_view bytes);
 // swallows the answers and keeps the keys.
 TerminalAnswers probe_terminal(int in_fd, int out_fd, bool images, int timeout_ms, std::string& received);
 
+// Inside tmux the answers are tmux's own; what its client, the player's
+// terminal, can show is in the client's features (tmux's client_termfeatures,
+// a list such as "256,RGB,title"): tmux passes colours given in RGB on when
+// the client has RGB, and maps them to 256 colours itself otherwise. (Sixels
+// it passes only when it draws them itself, and then says so in its own
+// device attributes.) The answers with the client's RGB added.
+TerminalAnswers with_client_features(TerminalAnswers answers, std::string_view features);
+
+// The client's features as tmux tells them, asked by running `tmux
+// display-message`; empty when tmux does not answer within `timeout_ms`.
+std::string tmux_client_features(int timeout_ms);
+
 }  // namespace kalvenkuru

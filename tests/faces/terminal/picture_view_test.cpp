@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                  PLAIN,
                  256,
                  PictureForm::Colour256Symbols},
+        // tmux reads back 256 colours itself; its client's RGB feature adds direct colours.
+        FormCase{"TmuxClientWithRgb",
+                 {"TERM=tmux-256color", "TMUX=/tmp/tmux,1,0"},
+                 with_client_features(INDEXED, "256,RGB,title"),
+                 256,
+                 PictureForm::TrueColourSymbols},
         FormCase{"DirectColourDescription", {"TERM=xterm-direct"}, PLAIN, 256, PictureForm::TrueColourSymbols, true},
         FormCase{"Xterm8Answering", {"TERM=xterm"}, PLAIN, 8, PictureForm::Colour8Symbols},
         FormCase{"XtermNamed8Reading256", {"TERM=xterm"}, INDEXED, 8, PictureForm::Colour256Symbols},

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace kalvenkuru {
 namespace {
@@ -46,6 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"AttributesNotEnded", "\033[?62;4", {}},
                       AnswerCase{"StringNotEnded", "\033P1$r0;48:2:1:2:3m", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// tmux's own answers (256 colours read back, no sixels) and its client's
+// features: RGB there means colours given in RGB reach the player.
+TEST(ClientFeatures, RgbInTheListPassesColoursOn) {
+    const TerminalAnswers tmux = parse_answers("\033P1$r0;48;5;16m\033\\\033[?1;2c");
+    ASSERT_TRUE(tmux.palette_256);
+    struct Case {
+        std::string_view features;
+        bool direct;
+    };
+    for (const Case& c : {Case{"256,RGB,bpaste,clipboard,title", true}, Case{"RGB", true}, Case{"256,title", false},
+                          Case{"", false}, Case{"256,RGBA,xRGB", false}, Case{"256,title,RGB\n", false}}) {
+        const TerminalAnswers answers = with_client_features(tmux, c.features);
+        EXPECT_EQ(answers.direct_colour, c.direct) << c.features;
+        EXPECT_TRUE(answers.answered && answers.palette_256 && !answers.sixels) << c.features;
+    }
+}
 
 TEST(TerminalQueries, AskAboutImagesOnlyWhereAsked) {
     EXPECT_NE(terminal_queries(true).find("\033_G"), std::string::npos);
