@@ -5,9 +5,12 @@ import createKalvenkuru from './kalvenkuru.js';
 import {startPage} from './page.js';
 import {askToContinue, askedBefore} from './start_choice.js';
 import {keepOffline} from './offline.js';
+import {startTouch} from './touch.js';
 import {words} from './words.js';
 
-const {page, fail, automaticSave, giveFocusBack} = startPage();
+const {page, state, keys, fail, automaticSave, giveFocusBack} = startPage();
+startTouch({keys, state, frame: document.getElementById('frame'), panel: document.getElementById('touch'),
+            field: document.getElementById('touch-field')});
 const seed = new URLSearchParams(window.location.search).get('seed');
 const options = seed !== null && /^\d+$/.test(seed) ? [seed] : [];
 const kept = automaticSave.offered();
