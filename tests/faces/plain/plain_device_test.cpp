@@ -340,17 +340,46 @@ TEST_P(PlainMazeWordsTest, TellsWhatTheWindowShows) {
 INSTANTIATE_TEST_SUITE_P(Maze, PlainMazeWordsTest, ::testing::ValuesIn(MAZE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlainLocationTest, EscInTheMazeIsToldAsTheEndOfTheGame) {
-    PlainHarness harness("esc\n");
-    Console console(harness.device());
-    Game game{console, files, {}, [] { return 0.5; }, find_location};
-    EXPECT_EQ(find_location(Location::TunnelMaze)(game), Location::End);
-    harness.device().finish({}, true);
-    EXPECT_TRUE(harness.output().ends_with(
-        AT_START +
-        "Peli päättyi: painoit esc sokkelossa. Jatka viimeisestä käytävästä: kalvenkuru --plain --continue.\n"))
-        << harness.output();
+// The last line tells how the game ended and how to go on.
+struct EndingCase {
+    const char* name;
+    std::string input;  // played in the maze
+    ProgramEnd end;
+    bool can_continue;
+    std::string last_line;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string GO_ON = " Jatka viimeisestä käytävästä: kalvenkuru --plain --continue.";
+
+const EndingCase ENDING_CASES[] = {
+    {"EscInTheMaze", "esc\n", {}, true, "Peli päättyi: painoit esc sokkelossa." + GO_ON},
+    {"EscAfterAStep", "d\nEsc\n", {}, true, "Peli päättyi: painoit esc sokkelossa." + GO_ON},
+    {"Won", "", {}, false, "Peli päättyi: pääsit pakoon ja voitit."},
+    {"ADeathOrQuitting", "", {}, true, "Peli päättyi." + GO_ON},
+    {"StoppedFromOutside", "", {0, {}, true}, true, "Peli keskeytyi." + GO_ON},
+    {"AnErrorStop", "", {1, "File not found", false}, true, "Peli päättyi." + GO_ON},
+    {"WonButTheAutomaticSaveFailed", "", {0, "the automatic save could not be written", false}, false, "Peli päättyi."},
+};
+
+class PlainEndingTest : public PlainLocationTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(PlainEndingTest, TheLastLineTellsHowTheGameEnded) {
+    const EndingCase& c = GetParam();
+    PlainHarness harness(c.input);
+    if (!c.input.empty()) {
+        Console console(harness.device());
+        Game game{console, files, {}, [] { return 0.5; }, find_location};
+        ASSERT_EQ(find_location(Location::TunnelMaze)(game), Location::End);
+    }
+    harness.device().finish(c.end, c.can_continue);
+    const std::string told = harness.output();
+    EXPECT_TRUE(told.ends_with("\n" + c.last_line + "\n") || told == c.last_line + "\n") << told;
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, PlainEndingTest, ::testing::ValuesIn(ENDING_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 const std::string KEYPAD =
     "Numeronäppäimistö, rivi kerrallaan: 7 8 9; 4 5 6; 1 2 3; 0.\n" + std::string(KEYPAD_ASKS) + "\n";
