@@ -25,7 +25,9 @@ class VirtualClockDevice : public PlainDevice {
 public:
     using PlainDevice::PlainDevice;
     double clock() override { return now_; }
-    void sleep(double seconds) override { now_ += seconds; }
+
+protected:
+    void rest(double seconds) override { now_ += seconds; }
 
 private:
     double now_ = 12 * 3600.0;

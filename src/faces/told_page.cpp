@@ -92,6 +92,7 @@ void ToldPage::cleared() {
     maze_told_.reset();
     keypad_told_ = false;
     enter_told_ = false;
+    asking_ = false;
     placing_ = Placing::No;
     next_row_ = 1;
     open_line_.reset();
@@ -119,8 +120,10 @@ bool ToldPage::told_before(std::size_t index) const {
     const std::string& text = lines_[index].text;
     const std::string key = page_key();
     if (key == previous_key_) return index < previous_.size() && previous_[index] == text;
+    // Only a page that asks is shortened: one shown for its own sake (the
+    // help, the items carried) is told whole each time.
     const auto told = pages_told_.find(key);
-    if (told == pages_told_.end() || kept_on_return(index)) return false;
+    if (!asking_ || told == pages_told_.end() || kept_on_return(index)) return false;
     return std::find(told->second.begin(), told->second.end(), text) != told->second.end();
 }
 
@@ -326,6 +329,7 @@ std::string ToldPage::take_output() {
 }
 
 std::string ToldPage::take_output_for(Wait wait, bool prompt_stays_open) {
+    if (wait == Wait::Line) asking_ = true;
     std::string out = take_output();
     const bool prompt = line_open_;
     if (prompt) write_line_part(lines_.size() - 1, wait == Wait::Line, out);

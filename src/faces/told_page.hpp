@@ -2,8 +2,9 @@
 // page's reader alike: lines in the order the game writes them, each new text
 // once. The page is what the game has written since
 // it last cleared the screen. A page drawn again at once (after an answer)
-// tells only what changed and its prompt; a page come back to later tells its
-// heading, its choices and what changed, not its description. Placed text is
+// tells only what changed and its prompt; a page that asks, come back to
+// later, tells its heading, its choices and what changed, not its
+// description, while a page shown for its own sake is told whole again. Placed text is
 // told in words where the eye would read it as a picture: the maze's window
 // as the ways open, the keypad as its keys, a key lit as the key.
 #pragma once
@@ -34,7 +35,8 @@ public:
     void picture(std::string_view description);
 
     // The text not written yet, for the output as it is: finished lines, and
-    // text the game adds to a line already written (the dots of a run).
+    // text the game adds to a line already written (the dots of a run). For
+    // the game's own pauses; before a wait, take_output_for.
     std::string take_output();
     // The same just before the game waits for the player; every line written
     // is then ended, except that the prompt of a Wait::Line is left open when
@@ -98,6 +100,7 @@ private:
     std::optional<MazeWindow> maze_told_;        // the maze's window as last told
     bool keypad_told_ = false;
     bool enter_told_ = false;  // this page's Enter cue
+    bool asking_ = false;      // this page has a prompt
 
     // The output stream: whether its last line still waits for its end, and
     // which line of the page that is.

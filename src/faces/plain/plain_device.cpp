@@ -82,7 +82,8 @@ void PlainDevice::write(const std::string& text) {
     }
 }
 
-void PlainDevice::present(const TextScreen&) { write(page_.take_output()); }
+// The text goes out when the game waits, which tells what the page is for.
+void PlainDevice::present(const TextScreen&) {}
 
 void PlainDevice::finish(const ProgramEnd& end, bool can_continue) {
     write(page_.take_rest());
@@ -205,6 +206,11 @@ double PlainDevice::clock() { return time_of_day(); }
 // A stop signal ends the sleep at once; what is typed meanwhile waits for the
 // game's next question.
 void PlainDevice::sleep(double seconds) {
+    write(page_.take_output());
+    rest(seconds);
+}
+
+void PlainDevice::rest(double seconds) {
     if (!(seconds > 0)) return;
     const double until = monotonic_seconds() + seconds;
     while (!stopped()) {

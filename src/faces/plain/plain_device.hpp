@@ -67,6 +67,10 @@ public:
     // A reader that has gone is none: its game ends as at the end of input.
     int write_error() const { return write_error_; }
 
+protected:
+    // The sleep itself, after the text so far has gone out.
+    virtual void rest(double seconds);
+
 private:
     // One line of input without its line end; nothing at the end of input.
     std::optional<std::string> read_line();

@@ -81,7 +81,6 @@ void WebDevice::present(const TextScreen& screen) {
     }
     page::show_text(cursor_on_.data(), cursor_off_.data(), patch, characters.data(), colours.data(), screen.cursor_row,
                     screen.cursor_column);
-    tell(told_.take_output());  // the text of a scene that runs on by itself (the dots of a run)
 }
 
 KeyEvent WebDevice::next_event() { return decode_key(page::next_key()); }
@@ -97,7 +96,10 @@ void WebDevice::tone(int frequency, int ticks) { page::tone(frequency, ticks / T
 
 double WebDevice::clock() { return page::clock(); }
 
-void WebDevice::sleep(double seconds) { page::sleep(seconds); }
+void WebDevice::sleep(double seconds) {
+    tell(told_.take_output());  // the text of a scene that runs on by itself (the dots of a run)
+    page::sleep(seconds);
+}
 
 void WebDevice::set_graphics_mode() { page::graphics_mode(true); }
 

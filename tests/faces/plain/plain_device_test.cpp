@@ -190,7 +190,23 @@ const PlainCase CASES[] = {
      .output = "Kerros : 5\nOlet viidennessä kerroksessa.\nMinne tahdot mennä?\n 1) Toiletti\n 2) Lepohuone\n >\n"
                "Lepohuone\nHyllyssä on kirjoja.\nNurkassa on kasa leluja.\nEnter jatkaa.\n"
                "Kerros : 5\nMinne tahdot mennä?\n 1) Toiletti\n 2) Lepohuone\n >\n"
-               "Lepohuone\nEnter jatkaa.\n"},
+               "Lepohuone\nHyllyssä on kirjoja.\nNurkassa on kasa leluja.\nEnter jatkaa.\n"},
+    {.name = "APageShownForItsOwnSakeIsToldWholeAgain",
+     .input = "\nt\n\nt\n",
+     .game =
+         [](Console& console) {
+             for (int visit = 0; visit < 2; ++visit) {
+                 console.clear_screen();
+                 console.print_heading("Tavarat jotka omistat : ", 1, 23);
+                 console.print_line("pamppu");
+                 console.wait_key();
+                 room_page(console, "Hyllyssä on kirjoja.");
+                 console.ask("Mitä teet ? ");
+             }
+             return std::string();
+         },
+     .output = "Tavarat jotka omistat :\npamppu\nLepohuone\nHyllyssä on kirjoja.\nNurkassa on kasa leluja.\n"
+               "Mitä teet ? \nTavarat jotka omistat :\npamppu\nLepohuone\nMitä teet ? \n"},
     {.name = "VerboseTellsEveryPageWhole",
      .input = "1\n1\n",
      .game =
