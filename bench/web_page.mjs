@@ -13,7 +13,7 @@ process.env.KALVENKURU_SITE = site;
 const {bootToHub, launch, serve, waitFor} = await import('../tests/e2e/web/browser.js');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const figure = (name, value, goal) => console.log(`${name.padEnd(44)} ${value.padStart(12)}   (goal: ${goal})`);
+const figure = (name, value, goal) => console.log(`${name.padEnd(56)} ${value.padStart(10)}   (goal: ${goal})`);
 
 // What the host sends, gzipped: everything up to the first screen, and the
 // ending's picture, fetched only at the end.
