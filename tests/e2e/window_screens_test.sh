@@ -3,7 +3,8 @@
 # with square pixels, keys are typed into its window with xdotool, and
 # screenshots of the window are compared with the renderer's pixels for the
 # same screens: the opening picture, the hub after start-up and the keypad
-# with a red digit. Quitting from the menu ends the program with status 0.
+# with a red digit. Quitting from the menu, and then a key on the last
+# screen, ends the program with status 0.
 #
 # Usage: window_screens_test.sh GAME_BINARY SOURCE_DIR
 set -u
@@ -41,11 +42,13 @@ expect_screen keypad_red_5
 # Three more digits make a wrong code, back to the corridor; then quit.
 sleep 0.5; typed "0"; sleep 0.5; typed "0"; sleep 0.5; typed "0"; sleep 1
 typed "9"; keys Return; sleep 0.5
-typed "6"; keys Return 2>/dev/null  # the window may be gone before the key is let go
+typed "6"; keys Return
+sleep 0.5
+keys space 2>/dev/null  # the window may be gone before the key is let go
 for ((i = 0; i < 50; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after QUIT"
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after QUIT and a key"
 wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/stderr")"
-echo "PASS: the window shows the opening picture, the hub and the keypad's red digit as rendered; QUIT exits 0"
+echo "PASS: the window shows the opening picture, the hub and the keypad's red digit as rendered; QUIT and a key exit 0"

@@ -47,7 +47,8 @@ keys F11
 
 # The thinner font when asked for, in a window of square pixels.
 typed() { xdotool type --window "$window" --delay 60 "$1"; }
-typed "9"; keys Return; sleep 0.3; typed "6"; keys Return 2>/dev/null
+typed "9"; keys Return; sleep 0.3; typed "6"; keys Return; sleep 0.5
+keys space 2>/dev/null  # the last screen stays until a key
 wait "$game_pid"
 start_window --font unifont
 keys space; sleep 0.5; keys space; sleep 0.5; keys space

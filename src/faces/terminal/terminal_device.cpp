@@ -26,12 +26,12 @@
 #include "faces/terminal/terminal_colours.hpp"
 #include "faces/terminal/terminal_keys.hpp"
 #include "faces/terminal/terminal_probe.hpp"
-#include "faces/terminal/utf8_locale.hpp"
 #include "faces/terminal/viewport.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/code_page.hpp"
 #include "platform/posix/signal_pipe.hpp"
 #include "platform/posix/time_of_day.hpp"
+#include "platform/posix/utf8_locale.hpp"
 
 namespace kalvenkuru {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
@@ -18,6 +19,7 @@
 #include "platform/audio/speaker.hpp"
 #include "platform/pixels/pixel_screen.hpp"
 #include "platform/posix/time_of_day.hpp"
+#include "platform/posix/utf8_locale.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -27,6 +29,25 @@ constexpr Uint64 BLINK_MS = static_cast<Uint64>(CURSOR_BLINK_SECONDS * 1000);
 constexpr std::size_t KEYS_KEPT = 256;
 
 bool desktop_driver(std::string_view driver) { return driver == "x11" || driver == "wayland"; }
+
+// SDL hands a title to an X desktop through the C library's locale, whose
+// characters must be UTF-8 for the Finnish letters to arrive; the game's own
+// locale stays as it was.
+void set_utf8_title(SDL_Window* window, const std::string& title) {
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    use_utf8_locale(LC_CTYPE);
+    SDL_SetWindowTitle(window, title.c_str());
+    std::setlocale(LC_CTYPE, previous.c_str());
+}
+
+// A key that closes the window after the game: not one held down and
+// repeating, and not a modifier alone (as when the player switches windows).
+bool closes_after_the_end(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool modifier = (code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI) || code == SDL_SCANCODE_MODE ||
+                          code == SDL_SCANCODE_CAPSLOCK || code == SDL_SCANCODE_NUMLOCKCLEAR;
+    return key.repeat == 0 && !modifier;
+}
 
 }  // namespace
 
@@ -53,6 +74,7 @@ struct WindowDevice::Impl {
     WindowKeys keys;
     std::deque<KeyEvent> queued;
     bool ended = false;
+    bool game_over = false;  // the last screen stays until a key
     bool full_screen = false;
 
     bool graphics = false;
@@ -134,7 +156,7 @@ void WindowDevice::Impl::redraw() {
 }
 
 int WindowDevice::Impl::until_blink() const {
-    if (graphics) return -1;
+    if (graphics || game_over) return -1;
     const Uint64 now = SDL_GetTicks64();
     return now >= next_blink ? 0 : static_cast<int>(next_blink - now);
 }
@@ -144,7 +166,7 @@ int WindowDevice::Impl::until_blink() const {
 constexpr Uint64 BLINK_SLACK_MS = 5;
 
 void WindowDevice::Impl::blink_if_due() {
-    if (graphics || SDL_GetTicks64() + BLINK_SLACK_MS < next_blink) return;
+    if (graphics || game_over || SDL_GetTicks64() + BLINK_SLACK_MS < next_blink) return;
     cursor_on = !cursor_on;
     next_blink = SDL_GetTicks64() + BLINK_MS;
     if (shown.cursor_row < 1 || shown.cursor_row > SCREEN_ROWS) return;
@@ -203,6 +225,7 @@ void WindowDevice::Impl::handle(const SDL_Event& event) {
             WindowCommand command = WindowCommand::None;
             queue(keys.key_down(event.key, command));
             if (command == WindowCommand::ToggleFullScreen) toggle_full_screen();
+            if (game_over && command == WindowCommand::None && closes_after_the_end(event.key)) ended = true;
             break;
         }
         case SDL_KEYUP:
@@ -259,6 +282,17 @@ bool WindowDevice::poll_event(KeyEvent& event) {
     return true;
 }
 
+void WindowDevice::keep_last_screen(const std::string& title) {
+    Impl& d = *impl_;
+    d.pump(0);  // what was typed before the end was meant for the game
+    if (d.ended) return;
+    d.game_over = true;
+    set_utf8_title(d.window, title);
+    d.cursor_on = false;  // nothing waits at the cursor any more
+    d.redraw();
+    while (!d.ended) d.pump(-1);
+}
+
 void WindowDevice::tone(int frequency, int ticks) { speaker_tone(frequency, ticks); }
 
 double WindowDevice::clock() { return time_of_day(); }
@@ -300,6 +334,7 @@ void WindowDevice::set_text_mode() {
 
 const TextScreen& WindowDevice::shown_screen() const { return impl_->shown; }
 int WindowDevice::stop_signal() const { return impl_->stops.stop_signal(); }
+std::string WindowDevice::title() const { return SDL_GetWindowTitle(impl_->window); }
 long WindowDevice::wake_ups() const { return impl_->wake_ups; }
 long WindowDevice::full_redraws() const { return impl_->full_redraws; }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "faces/window/window_layout.hpp"
 #include "platform/device.hpp"
@@ -39,10 +40,18 @@ public:
     void set_text_mode() override;
     void present_graphics(const GraphicsScreen& screen) override;
 
+    // The game has ended by itself: its last screen stays in the window,
+    // titled `title`, until the player presses a key (Shift, Ctrl and the like
+    // alone do not count, nor keys typed before the end) or closes the
+    // window, or a stop signal comes. At once when the window is closed.
+    void keep_last_screen(const std::string& title);
+
     // The text screen the window shows, or showed before graphics mode.
     const TextScreen& shown_screen() const;
     // The stop signal that ended the game, or 0 (a closed window, the menu).
     int stop_signal() const;
+    // The window's title, as the desktop shows it.
+    std::string title() const;
     // Wake-ups of the waiting loop so far, and redraws of the whole window.
     long wake_ups() const;
     long full_redraws() const;

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "faces/game_start.hpp"
 #include "faces/window/window_device.hpp"
+#include "game/automatic_saving.hpp"
 #include "game/game.hpp"
 #include "platform/pixels/font_8x16.hpp"
 #include "platform/posix/posix_automatic_save.hpp"
@@ -12,6 +14,17 @@
 #include "platform/posix/signal_pipe.hpp"
 
 namespace kalvenkuru {
+namespace {
+
+// The window's title once the game is over, for as long as its last screen
+// stays: the game is over, a key closes the window, and a game lost or left
+// can be taken up again from its last corridor.
+std::string title_after_the_game(bool kept) {
+    return kept ? "Kalvenkuru – peli päättyi (näppäin sulkee; jatka: kalvenkuru --continue)"
+                : "Kalvenkuru – peli päättyi (näppäin sulkee)";
+}
+
+}  // namespace
 
 int run_window_face(const FaceOptions& options) {
     std::unique_ptr<WindowDevice> device;
@@ -26,6 +39,12 @@ int run_window_face(const FaceOptions& options) {
     PosixFiles files(options.install_folder);
     PosixAutomaticSave automatic_save(state_folder());
     const ProgramEnd end = play_game(*device, files, game_start(options, &automatic_save));
+    // A game that ended by itself leaves its last words readable, as the
+    // terminal does above the shell's prompt; one stopped from outside ends.
+    if (!end.stopped) {
+        const bool kept = AutomaticSaving(&automatic_save).kept_game(GameState{}).has_value();
+        device->keep_last_screen(title_after_the_game(kept));
+    }
     const int stop_signal = device->stop_signal();
     device.reset();
     std::fputs(end_message(end).c_str(), stderr);

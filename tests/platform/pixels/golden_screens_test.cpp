@@ -58,5 +58,14 @@ TEST_F(GoldenScreens, MazeWindow) {
     expect_golden(rendered_text(device.last_screen(), true), "maze_window");
 }
 
+// A wrong blow at the dragon: the game's last screen, which the window keeps.
+TEST_F(GoldenScreens, DragonAfterAWrongBlow) {
+    game.state.has_excalibur = 1;
+    device.type("1\r");
+    EXPECT_EQ(DragonEncounter(game), Location::End);
+    game.console.present();
+    expect_golden(rendered_text(device.last_screen(), true), "dragon_wrong_blow");
+}
+
 }  // namespace
 }  // namespace kalvenkuru::testing

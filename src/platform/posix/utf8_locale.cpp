@@ -1,4 +1,4 @@
-#include "faces/terminal/utf8_locale.hpp"
+#include "platform/posix/utf8_locale.hpp"
 
 #include <langinfo.h>
 
@@ -21,10 +21,10 @@ bool is_utf8_codeset(std::string_view codeset) {
     return rest == "8";
 }
 
-bool use_utf8_locale() {
-    if (std::setlocale(LC_ALL, "") && is_utf8_codeset(nl_langinfo(CODESET))) return true;
+bool use_utf8_locale(int category) {
+    if (std::setlocale(category, "") && is_utf8_codeset(nl_langinfo(CODESET))) return true;
     for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "en_US.utf8"}) {
-        if (std::setlocale(LC_ALL, name) && is_utf8_codeset(nl_langinfo(CODESET))) return true;
+        if (std::setlocale(category, name) && is_utf8_codeset(nl_langinfo(CODESET))) return true;
     }
     return false;
 }
