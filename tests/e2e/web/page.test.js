@@ -267,6 +267,10 @@ test('a save or load that fails is told in the console\'s words and the game goe
     ['2', 'LOAD GAME NIMI', 'eiole', 'File not found'],
     ['1', 'SHAVE GAME NIMI', 'kansio/peli', 'Path not found'],
     ['1', 'SHAVE GAME NIMI', 'data/vansu.pal', 'Path/File access error'],  // the site's own files are read-only
+    // Names that are folders on a disk are refused as a disk refuses them.
+    ['1', 'SHAVE GAME NIMI', '.', 'Path/File access error'],
+    ['1', 'SHAVE GAME NIMI', '..', 'Path/File access error'],
+    ['2', 'LOAD GAME NIMI', '..', 'Path/File access error'],
   ];
   for (const [choice, prompt, name, told] of table) {
     await play(page, [['9', ' 1) Save'], [choice, prompt], [name, told]]);
@@ -275,4 +279,36 @@ test('a save or load that fails is told in the console\'s words and the game goe
   }
   assert.equal(await page.$$eval('#saves-list li', (items) => items.length), 0, 'nothing was saved');
   await context.close();
+});
+
+test('storage that never answers is told as a device error within seconds, and the game goes on', async () => {
+  const table = [
+    // Requests whose answers never come: the database's opening, or each read and write.
+    ['the database never opens', () => { IDBFactory.prototype.open = () => ({}); }, ['1', '2']],
+    ['its requests never answer', () => {
+      for (const call of ['get', 'getAllKeys', 'put']) IDBObjectStore.prototype[call] = () => ({});
+    }, ['1']],
+  ];
+  for (const [name, silence, choices] of table) {
+    const context = await chromium.browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error));
+      await page.evaluateOnNewDocument(silence);
+      await page.goto(server.url);
+      await bootToHub(page);
+      for (const choice of choices) {
+        const prompt = choice === '1' ? 'SHAVE GAME NIMI' : 'LOAD GAME NIMI';
+        await play(page, [['9', ' 1) Save'], [choice, prompt]]);
+        await answer(page, 'peli');
+        await waitFor(page, 'Device I/O error', 15000);
+        await page.keyboard.press('Space');
+        await waitFor(page, 'Minne tahdot mennä?');
+      }
+      assert.deepEqual(errors, [], name);
+    } finally {
+      await context.close();
+    }
+  }
 });

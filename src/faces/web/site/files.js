@@ -6,6 +6,24 @@
 // FileError's numbers in the game.
 export const FileError = {NotFound: 0, PathNotFound: 1, BadName: 2, AccessDenied: 3, DiskFull: 4, DeviceError: 5};
 
+// Storage that has not answered in this long never will (a browser that
+// keeps the database shut for another tab's sake, a broken profile): the game
+// is told of a device error and goes on, and the call is tried again next time.
+export const STORAGE_TIME_LIMIT_MS = 5000;
+
+class StorageSilent extends Error {
+  constructor() {
+    super('the browser\'s storage did not answer');
+    this.name = 'StorageSilent';
+  }
+}
+
+function inTime(promise, limit) {
+  let timer;
+  const silent = new Promise((resolve, reject) => { timer = setTimeout(() => reject(new StorageSilent()), limit); });
+  return Promise.race([promise, silent]).finally(() => clearTimeout(timer));
+}
+
 const DATABASE = 'kalvenkuru';
 const STORE = 'files';
 const DATA_FOLDER = 'data/';
@@ -28,8 +46,12 @@ function request(operation) {
   });
 }
 
+// Each call answers, or fails, within the time limit.
 export class SaveStore {
-  constructor() { this.database = null; }
+  constructor(timeLimit = STORAGE_TIME_LIMIT_MS) {
+    this.database = null;
+    this.timeLimit = timeLimit;
+  }
 
   open() {
     if (!this.database) {
@@ -45,21 +67,35 @@ export class SaveStore {
     return this.database;
   }
 
-  async names() {
-    const database = await this.open();
-    const keys = await request(database.transaction(STORE).objectStore(STORE).getAllKeys());
-    return keys.map(String).sort((a, b) => a.localeCompare(b, 'fi'));
+  inTime(call) {
+    return inTime(call(), this.timeLimit).catch((error) => {
+      // A database that never opened is opened anew next time.
+      if (error instanceof StorageSilent) this.database = null;
+      throw error;
+    });
   }
 
-  async get(name) {
-    const database = await this.open();
-    const value = await request(database.transaction(STORE).objectStore(STORE).get(name));
-    return value === undefined ? null : new Uint8Array(value);
+  names() {
+    return this.inTime(async () => {
+      const database = await this.open();
+      const keys = await request(database.transaction(STORE).objectStore(STORE).getAllKeys());
+      return keys.map(String).sort((a, b) => a.localeCompare(b, 'fi'));
+    });
+  }
+
+  get(name) {
+    return this.inTime(async () => {
+      const database = await this.open();
+      const value = await request(database.transaction(STORE).objectStore(STORE).get(name));
+      return value === undefined ? null : new Uint8Array(value);
+    });
   }
 
   // Changes one file in one transaction: `change` gets the bytes there (or
   // null) and returns the new bytes.
-  async change(name, change) {
+  change(name, change) { return this.inTime(() => this.changeNow(name, change)); }
+
+  async changeNow(name, change) {
     const database = await this.open();
     const transaction = database.transaction(STORE, 'readwrite');
     const store = transaction.objectStore(STORE);
@@ -75,19 +111,31 @@ export class SaveStore {
 
   async put(name, bytes) { await this.change(name, () => bytes); }
 
-  async remove(name) {
-    const database = await this.open();
-    const transaction = database.transaction(STORE, 'readwrite');
-    transaction.objectStore(STORE).delete(name);
-    await new Promise((resolve, reject) => {
-      transaction.oncomplete = resolve;
-      transaction.onerror = () => reject(transaction.error);
+  remove(name) {
+    return this.inTime(async () => {
+      const database = await this.open();
+      const transaction = database.transaction(STORE, 'readwrite');
+      transaction.objectStore(STORE).delete(name);
+      await new Promise((resolve, reject) => {
+        transaction.oncomplete = resolve;
+        transaction.onerror = () => reject(transaction.error);
+      });
     });
   }
 }
 
 function errorOf(error) {
   return error && error.name === 'QuotaExceededError' ? FileError.DiskFull : FileError.DeviceError;
+}
+
+// The error a name gives before any storage is asked, as on a disk, so that
+// every save keeps its name between the game's faces: a folder in the name,
+// or a name that is a folder itself (. and ..), which no save can be.
+function refusedName(name) {
+  if (name === '') return FileError.BadName;
+  if (name.includes('/') || name.includes('\\')) return FileError.PathNotFound;
+  if (name === '.' || name === '..') return FileError.AccessDenied;
+  return null;
 }
 
 // What the module's WebFiles asks for.
@@ -113,8 +161,8 @@ export class GameFiles {
 
   // A save's bytes, or the error a name gives.
   async saveFile(name) {
-    if (name === '') return FileError.BadName;
-    if (name.includes('/') || name.includes('\\')) return FileError.PathNotFound;
+    const refused = refusedName(name);
+    if (refused !== null) return refused;
     try {
       const bytes = await this.store.get(name);
       return bytes === null ? FileError.NotFound : bytes;
@@ -145,8 +193,8 @@ export class GameFiles {
   async update(name, minimum, packed) {
     const writes = writesOf(packed);
     if (name.startsWith(DATA_FOLDER)) return 1 + FileError.AccessDenied;
-    if (name === '') return 1 + FileError.BadName;
-    if (name.includes('/') || name.includes('\\')) return 1 + FileError.PathNotFound;
+    const refused = refusedName(name);
+    if (refused !== null) return 1 + refused;
     try {
       await this.store.change(name, (old) => {
         let length = Math.max(old ? old.length : 0, minimum);

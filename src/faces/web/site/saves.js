@@ -48,7 +48,12 @@ export class SavePanel {
   }
 
   async download(name) {
-    const bytes = await this.store.get(name);
+    let bytes = null;
+    try {
+      bytes = await this.store.get(name);
+    } catch {
+      this.say(words.savesRefused);
+    }
     if (bytes) {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
@@ -63,8 +68,12 @@ export class SavePanel {
 
   async remove(name) {
     if (window.confirm(words.removeAsk(name))) {
-      await this.store.remove(name);
-      this.say(words.removed(name));
+      try {
+        await this.store.remove(name);
+        this.say(words.removed(name));
+      } catch {
+        this.say(words.savesRefused);
+      }
       await this.refresh();
     }
     this.giveFocusBack();
@@ -77,11 +86,15 @@ export class SavePanel {
     if (file.size > UPLOAD_LIMIT) {
       this.say(words.tooLarge(file.name));
     } else {
-      const names = await this.store.names();
-      if (!names.includes(file.name) || window.confirm(words.replaceAsk(file.name))) {
-        await this.store.put(file.name, new Uint8Array(await file.arrayBuffer()));
-        this.say(words.uploaded(file.name));
-        await this.refresh();
+      try {
+        const names = await this.store.names();
+        if (!names.includes(file.name) || window.confirm(words.replaceAsk(file.name))) {
+          await this.store.put(file.name, new Uint8Array(await file.arrayBuffer()));
+          this.say(words.uploaded(file.name));
+          await this.refresh();
+        }
+      } catch {
+        this.say(words.savesRefused);
       }
     }
     this.giveFocusBack();
