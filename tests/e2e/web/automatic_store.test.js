@@ -3,7 +3,7 @@
 // this page never wrote.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {AutomaticStore} from '../../../src/faces/web/site/autosave.js';
+import {AutomaticStore, namesACorridor} from '../../../src/faces/web/site/autosave.js';
 import {FileError} from '../../../src/faces/web/site/files.js';
 
 const KEY = 'kalvenkuru.automatic-save';
@@ -101,4 +101,33 @@ test('the game as it stands is kept only when the page asks, and not once there 
   store.remove();
   store.keepStanding();
   assert.equal(store.read(), -1 - FileError.NotFound, 'a removed game does not come back on closing');
+});
+
+test('only a whole save that names a corridor\'s floor is offered', () => {
+  const withFloor = (floor, length = 4100) => {
+    const bytes = new Uint8Array(length);
+    if (length >= 26 * 128 + 4) new DataView(bytes.buffer).setFloat32(26 * 128, floor, true);
+    return bytes;
+  };
+  const random = new Uint8Array(4100).map((_, i) => (i * 151 + 7) % 256);
+  const table = [
+    ['the fifth floor', withFloor(5), true],
+    ['the basement', withFloor(1), true],
+    ['Nubia', withFloor(3), true],
+    ['longer than a save', withFloor(5, 8192), true],
+    ['no floor (zeros)', withFloor(0), false],
+    ['a floor without a corridor', withFloor(2), false],
+    ['between floors', withFloor(5.5), false],
+    ['not a number', withFloor(NaN), false],
+    ['cut short', withFloor(5, 4099), false],
+    ['empty', new Uint8Array(0), false],
+    ['bytes of no save', random, false],
+  ];
+  for (const [name, bytes, offered] of table) {
+    assert.equal(namesACorridor(bytes), offered, name);
+    const storage = new MemoryStorage();
+    const store = new AutomaticStore(() => storage, () => SAVED_AT);
+    store.store(bytes);
+    assert.equal(store.offered() !== null, offered, `offered: ${name}`);
+  }
 });

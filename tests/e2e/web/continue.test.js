@@ -128,3 +128,20 @@ test('storage that fails leaves the game playing and is told only when it ends',
     }
   }
 });
+
+test('a kept game that names no corridor is not offered, and a new game begins', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const {page, errors} = await open(context);
+    // A whole save of zeros: the floor is 0, where no corridor is.
+    await page.evaluate(() => localStorage.setItem('kalvenkuru.automatic-save',
+                                                   JSON.stringify({bytes: btoa('\0'.repeat(4100)), savedAt: 0})));
+    await page.reload();
+    await bootToHub(page);
+    assert.equal(await page.$eval('#continue', (dialog) => dialog.open), false, 'the game was offered');
+    assert.equal((await rows(page))[2].trimEnd(), 'Kerros :  5');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});

@@ -8,6 +8,19 @@ import {FileError, writesOf} from './files.js';
 
 const KEY = 'kalvenkuru.automatic-save';
 
+// A game the page can offer to take up: a whole save (4,100 bytes) whose
+// floor (slot 27, a little-endian float) is one of the game's corridors, the
+// fifth floor, the basement or Nubia, where a continued game begins.
+const SAVE_LENGTH = 4100;
+const FLOOR_AT = 26 * 128;
+const CORRIDOR_FLOORS = [5, 1, 3];
+
+export function namesACorridor(bytes) {
+  if (bytes.length < SAVE_LENGTH) return false;
+  const floor = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength).getFloat32(FLOOR_AT, true);
+  return CORRIDOR_FLOORS.includes(floor);
+}
+
 // The bytes of a save file `length` long: zeros, and the writes (packed as
 // the module packs them) over them.
 export function fileBytes(length, packed) {
@@ -58,10 +71,11 @@ export class AutomaticStore {
   }
 
   // The kept game to offer the player, or null; storage that cannot be read
-  // has none.
+  // has none, and neither has one that names no corridor to begin at.
   offered() {
     try {
-      return this.kept();
+      const kept = this.kept();
+      return kept !== null && namesACorridor(kept.bytes) ? kept : null;
     } catch {
       return null;
     }
