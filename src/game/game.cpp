@@ -53,7 +53,7 @@ ProgramEnd play_game(Device& device, Files& files, const GameStart& start) {
         if (stop.stopped) game.automatic_saving.stopped(game.state);
         end = std::move(stop);
     }
-    add_note(end, game.automatic_saving.note());
+    if (!start.face_tells_automatic_save) add_note(end, game.automatic_saving.note());
     return end;
 }
 

@@ -50,6 +50,9 @@ struct GameStart {
     // Take up the automatic save's game at its corridor, after the opening
     // picture, instead of starting a new one.
     bool continue_game = false;
+    // The face tells what went wrong with the automatic save in words of its
+    // own (a page, in the page's language), so the end's note leaves it out.
+    bool face_tells_automatic_save = false;
 };
 
 // The whole game on a device, from start-up until it ends: how it ended.

@@ -251,6 +251,18 @@ TEST_F(AutomaticSaveTest, AStoreThatFailsChangesNothingTheGameShows) {
     EXPECT_EQ(end_message(end), "kalvenkuru: " + end.note + "\n");
 }
 
+// The page says it in its own language: the end's note is left to it.
+TEST_F(AutomaticSaveTest, AFaceThatTellsTheAutomaticSaveItselfHasNoNoteOfIt) {
+    device.type("   4\rt\r1\r p\r9\r6\r");
+    MemoryAutomaticSave full;
+    full.failure = FileError::DiskFull;
+    GameStart start{[] { return 0.5; }, &full, false};
+    start.face_tells_automatic_save = true;
+    const ProgramEnd end = play_game(device, files, start);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.note, "");
+}
+
 TEST_F(AutomaticSaveTest, AStoreThatFollowsEveryWaitIsToldTheGameAsItStands) {
     kept.follows = true;
     device.type("  ");

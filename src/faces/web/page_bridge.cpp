@@ -50,6 +50,7 @@ EM_JS(int, kk_automatic_remove, (), { return Module.page.automaticSave.remove();
 EM_JS(void, kk_automatic_stands_at, (double length, const std::uint8_t* writes, int count), {
     Module.page.automaticSave.standsAt(length, HEAPU8.slice(writes, writes + 8 * count));
 });
+EM_JS(int, kk_automatic_held_elsewhere, (), { return Module.page.automaticSave.heldElsewhere() ? 1 : 0; });
 // clang-format on
 
 namespace kalvenkuru::page {
@@ -86,6 +87,7 @@ int automatic_remove() { return kk_automatic_remove(); }
 void automatic_stands_at(double length, const std::vector<std::uint8_t>& writes) {
     kk_automatic_stands_at(length, writes.data(), static_cast<int>(writes.size() / 8));
 }
+bool automatic_held_elsewhere() { return kk_automatic_held_elsewhere() != 0; }
 
 std::optional<FileError> error_of(int result) {
     if (result != 0) return static_cast<FileError>(result - 1);

@@ -69,5 +69,8 @@ void automatic_take_read(std::uint8_t* into);
 int automatic_write(double length, const std::vector<std::uint8_t>& writes);
 int automatic_remove();
 void automatic_stands_at(double length, const std::vector<std::uint8_t>& writes);
+// Another tab of the page has the automatic save: this one neither reads nor
+// writes it.
+bool automatic_held_elsewhere();
 
 }  // namespace kalvenkuru::page

@@ -18,6 +18,8 @@ std::optional<FileError> WebAutomaticSave::write(std::size_t length, std::span<c
 
 std::optional<FileError> WebAutomaticSave::remove() { return page::error_of(page::automatic_remove()); }
 
+bool WebAutomaticSave::held_by_another_game() const { return page::automatic_held_elsewhere(); }
+
 std::string WebAutomaticSave::place() const { return "the browser's storage for this page"; }
 
 void WebAutomaticSave::stands_at(std::size_t length, std::span<const BytesAt> writes) {

@@ -17,6 +17,8 @@ public:
     std::string place() const override;
     void stands_at(std::size_t length, std::span<const BytesAt> writes) override;
     bool follows_every_wait() const override { return true; }
+    // The game is open in another tab of the browser, which keeps it.
+    bool held_by_another_game() const override;
 };
 
 }  // namespace kalvenkuru

@@ -13,7 +13,10 @@ int run_web_face(const FaceOptions& options) {
     WebDevice device;
     WebFiles files;
     WebAutomaticSave automatic_save;
-    const ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
+    // The page tells what became of its automatic save in its own words.
+    GameStart start = game_start(options, &automatic_save);
+    start.face_tells_automatic_save = true;
+    const ProgramEnd end = play_game(device, files, start);
     device.finish();
     page::ended(end.status, end.note.c_str());
     return end.status;

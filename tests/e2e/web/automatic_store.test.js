@@ -131,3 +131,51 @@ test('only a whole save that names a corridor\'s floor is offered', () => {
     assert.equal(store.offered() !== null, offered, `offered: ${name}`);
   }
 });
+
+test('a tab where another holds the automatic save neither offers, reads nor writes it', () => {
+  const storage = new MemoryStorage();
+  const other = new AutomaticStore(() => storage, () => SAVED_AT);
+  assert.equal(other.write(4100, GAME), 0);
+  const before = storage.getItem(KEY);
+  const store = new AutomaticStore(() => storage, () => SAVED_AT + 1);
+  store.elsewhere = true;
+  assert.equal(store.heldElsewhere(), true);
+  assert.equal(store.offered(), null);
+  assert.equal(store.read(), -1 - FileError.NotFound);
+  assert.equal(store.write(4100, packed([[26 * 128, [0, 0, 0x80, 0x3F]]])), 0);
+  store.standsAt(4100, GAME);
+  store.keepStanding();
+  assert.equal(store.remove(), 0);
+  assert.equal(storage.getItem(KEY), before, 'the other tab\'s game is as it was');
+  assert.deepEqual(store.troubles(), {elsewhere: true, read: null, kept: null});
+});
+
+test('what went wrong is kept for the end until a later write or removal works', () => {
+  class FailingAtWill extends MemoryStorage {
+    constructor() {
+      super();
+      this.failing = true;
+    }
+    setItem(key, value) {
+      if (this.failing) throw new DOMException('the quota is used up', 'QuotaExceededError');
+      super.setItem(key, value);
+    }
+    removeItem(key) {
+      if (this.failing) throw new DOMException('no', 'UnknownError');
+      super.removeItem(key);
+    }
+  }
+  const storage = new FailingAtWill();
+  const store = new AutomaticStore(() => storage, () => SAVED_AT);
+  store.write(4100, GAME);
+  assert.deepEqual(store.troubles().kept, {removing: false, error: FileError.DiskFull});
+  storage.failing = false;
+  store.write(4100, GAME);
+  assert.equal(store.troubles().kept, null, 'a write that works clears it');
+  storage.failing = true;
+  store.remove();
+  assert.deepEqual(store.troubles().kept, {removing: true, error: FileError.DeviceError});
+  storage.items.set(KEY, 'not this page\'s');
+  store.read();
+  assert.equal(store.troubles().read, FileError.DeviceError);
+});

@@ -24,6 +24,13 @@ async function inventory(page) {
   return lines.slice(2);
 }
 
+// The page's own words in Finnish, as a browser set to Finnish has them.
+async function inFinnish(page) {
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setUserAgentOverride',
+                     {userAgent: await chromium.browser.userAgent(), acceptLanguage: 'fi-FI,fi'});
+}
+
 const saveNames = (page) => page.$$eval('#saves-list .name', (names) => names.map((name) => name.textContent));
 
 // A game with a save of the player's own at the hub, then the tape taken in
@@ -91,22 +98,23 @@ test('a new game chosen instead plays from the start, and is the one kept from i
   }
 });
 
-test('storage that fails leaves the game playing and is told only when it ends', async () => {
+test('storage that fails leaves the game playing and is told only when it ends, in the page\'s words', async () => {
   const table = [
     ['full', () => {
       Storage.prototype.setItem = () => { throw new DOMException('the quota is used up', 'QuotaExceededError'); };
-    }],
+    }, 'selaimen tila on täynnä'],
     ['switched off', () => {
       Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('no storage', 'SecurityError'); }});
-    }],
+    }, 'selain ei salli tallentamista'],
   ];
-  for (const [name, failing] of table) {
+  for (const [name, failing, cause] of table) {
     const context = await chromium.browser.createBrowserContext();
     try {
       const page = await context.newPage();
       const errors = [];
       page.on('pageerror', (error) => errors.push(error));
       await page.evaluateOnNewDocument(failing);
+      await inFinnish(page);
       await page.goto(server.url);
       await bootToHub(page);
       await play(page, [['4', 'Mikä on siirtosi ?'], ['t', 'Mitä haluat kopeloida ?'], ['5', 'Otat rullan'],
@@ -120,8 +128,11 @@ test('storage that fails leaves the game playing and is told only when it ends',
       await page.waitForFunction(() => window.kalvenkuru.ended !== null);
       const ended = await page.evaluate(() => window.kalvenkuru.ended);
       assert.equal(ended.status, 0, `storage ${name}`);
-      assert.match(ended.note, /automatic save/, `storage ${name}`);
-      assert.match(await page.$eval('#ended-text', (text) => text.textContent), /automatic save/);
+      // In the page's words, naming the page's own way to go on.
+      const told = await page.$eval('#ended-text', (text) => text.textContent);
+      assert.equal(told, `Peli päättyi: selain ei pitänyt peliä tallessa (${cause}), joten ”Jatka peliä” jatkaa ` +
+                         'vanhempaa peliä tai ei mitään.', `storage ${name}`);
+      assert.equal(ended.note, told.replace('Peli päättyi: ', ''));
       assert.deepEqual(errors, [], `storage ${name}`);
     } finally {
       await context.close();
@@ -143,5 +154,70 @@ test('a kept game that names no corridor is not offered, and a new game begins',
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
+  }
+});
+
+// Two tabs of one browser profile: the first keeps the automatic save; the
+// second says on the page that the game is open in another tab, never offers
+// the first one's game and never writes over it, and once the first is
+// closed its game is the one offered. With the browser's locks, and with
+// the tabs asking each other where the page has none.
+test('a second tab plays without keeping anything and never offers the game the first plays', async () => {
+  const table = [
+    ['Web Locks', () => {}],
+    ['a BroadcastChannel', () => { delete Navigator.prototype.locks; }],
+  ];
+  // The kept game's bytes (the first tab keeps them again, with a new time,
+  // whenever it is out of sight).
+  const keptGame = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('kalvenkuru.automatic-save'))?.bytes);
+  for (const [name, browsing] of table) {
+    const context = await chromium.browser.createBrowserContext();
+    try {
+      const tab = async () => {
+        const page = await context.newPage();
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error));
+        await page.evaluateOnNewDocument(browsing);
+        await inFinnish(page);
+        await page.goto(server.url);
+        return {page, errors};
+      };
+      const first = await tab();
+      await bootToHub(first.page);
+      assert.equal(await first.page.$eval('#elsewhere', (notice) => notice.hidden), true, name);
+      const kept = await keptGame(first.page);
+      assert.notEqual(kept, null, `${name}: the first tab keeps its corridor`);
+
+      const second = await tab();
+      await second.page.waitForSelector('#elsewhere:not([hidden])');
+      assert.match(await second.page.$eval('#elsewhere', (notice) => notice.textContent),
+                   /^Peli on auki toisessa välilehdessä\./, name);
+      await bootToHub(second.page);  // a new game: no dialog offered the first tab's
+      assert.equal(await second.page.$eval('#continue', (dialog) => dialog.open), false, name);
+      // The tape taken and back at the corridor, then the tab closed in the middle of its game.
+      await play(second.page, [['4', 'Mikä on siirtosi ?'], ['t', 'Mitä haluat kopeloida ?'], ['5', 'Otat rullan'],
+                               ['p', 'Minne tahdot mennä?']]);
+      await second.page.close();
+      assert.ok(await keptGame(first.page) === kept, `${name}: the second tab wrote over the first tab's game`);
+
+      // Another, quitting at once: its end offers nothing to go on with, and says why.
+      const third = await tab();
+      await bootToHub(third.page);
+      await play(third.page, [['9', '6) QUIT (suositellaan)']]);
+      await answer(third.page, '6');
+      await third.page.waitForFunction(() => window.kalvenkuru.ended !== null);
+      assert.equal(await third.page.$eval('#ended-continue', (button) => button.hidden), true,
+                   `${name}: the end offered the first tab's game`);
+      assert.match(await third.page.$eval('#ended-text', (text) => text.textContent),
+                   /peli oli auki toisessa välilehdessä, joten tätä peliä ei pidetty tallessa/, name);
+      await third.page.close();
+      assert.deepEqual([...first.errors, ...second.errors, ...third.errors], [], name);
+
+      await first.page.close();
+      const {page} = await reopen(context);  // the first tab's game, offered now that it is closed
+      assert.equal(await page.$eval('#elsewhere', (notice) => notice.hidden), true, name);
+    } finally {
+      await context.close();
+    }
   }
 });

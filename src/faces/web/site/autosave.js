@@ -58,7 +58,20 @@ export class AutomaticStore {
     this.now = now;
     this.standing = null;  // the game's bytes at its last wait, or null
     this.lastRead = new Uint8Array(0);
+    // Another tab of the page keeps the automatic save: this one neither
+    // offers, reads nor writes it.
+    this.elsewhere = false;
+    // What went wrong, for the page to tell when the game ends: the error of
+    // the read that took up no game, and of the last write or removal when
+    // it failed ({removing, error}); null when nothing did.
+    this.readTrouble = null;
+    this.keepTrouble = null;
   }
+
+  heldElsewhere() { return this.elsewhere; }
+
+  // What the page tells after the game: {elsewhere, read, kept} as above.
+  troubles() { return {elsewhere: this.elsewhere, read: this.readTrouble, kept: this.keepTrouble}; }
 
   // The kept game, {bytes, savedAt} (savedAt: milliseconds since 1970, or
   // null), null when there is none; throws when it cannot be read.
@@ -73,6 +86,7 @@ export class AutomaticStore {
   // The kept game to offer the player, or null; storage that cannot be read
   // has none, and neither has one that names no corridor to begin at.
   offered() {
+    if (this.elsewhere) return null;
     try {
       const kept = this.kept();
       return kept !== null && namesACorridor(kept.bytes) ? kept : null;
@@ -87,13 +101,15 @@ export class AutomaticStore {
   // -1 - error) and the bytes wait in takeRead; write and remove give 0 or
   // 1 + error.
   read() {
+    if (this.elsewhere) return -1 - FileError.NotFound;
     try {
       const kept = this.kept();
       if (kept === null) return -1 - FileError.NotFound;
       this.lastRead = kept.bytes;
       return kept.bytes.length;
     } catch (error) {
-      return -1 - errorOf(error);  // a value not of this page's making is a device error too
+      this.readTrouble = errorOf(error);  // a value not of this page's making is a device error too
+      return -1 - this.readTrouble;
     }
   }
 
@@ -104,26 +120,32 @@ export class AutomaticStore {
   }
 
   write(length, packed) {
-    try {
-      this.store(fileBytes(length, packed));
-      return 0;
-    } catch (error) {
-      return 1 + errorOf(error);
-    }
+    if (this.elsewhere) return 0;
+    return this.changed(() => this.store(fileBytes(length, packed)), false);
   }
 
   remove() {
     this.standing = null;
+    if (this.elsewhere) return 0;
+    return this.changed(() => this.storage().removeItem(KEY), true);
+  }
+
+  // A write or removal, 0 or 1 + error, remembered for the end's note.
+  changed(change, removing) {
     try {
-      this.storage().removeItem(KEY);
+      change();
+      this.keepTrouble = null;
       return 0;
     } catch (error) {
-      return 1 + errorOf(error);
+      this.keepTrouble = {removing, error: errorOf(error)};
+      return 1 + this.keepTrouble.error;
     }
   }
 
   // The game as it stands; no writes: there is no game to come back to.
-  standsAt(length, packed) { this.standing = packed.length > 0 ? fileBytes(length, packed) : null; }
+  standsAt(length, packed) {
+    this.standing = packed.length > 0 && !this.elsewhere ? fileBytes(length, packed) : null;
+  }
 
   // The page is going away (or out of sight, which may be the last the page
   // hears): the game as it stood is kept. Nothing can be told of a failure

@@ -10,8 +10,21 @@ import {Screen} from './screen.js';
 import {startAgain} from './start_choice.js';
 import {Tones} from './tones.js';
 import {AutomaticStore} from './autosave.js';
-import {GameFiles, SaveStore} from './files.js';
+import {FileError, GameFiles, SaveStore} from './files.js';
 import {putWords, words} from './words.js';
+
+// What went wrong with the automatic save, told after the game.
+function automaticSaveNotes({elsewhere, read, kept}) {
+  const cause = (error) => {
+    if (error === FileError.DiskFull) return words.storageFull;
+    return error === FileError.AccessDenied ? words.storageOff : words.storageFailed;
+  };
+  const notes = [];
+  if (elsewhere) notes.push(words.keptElsewhere);
+  if (read !== null) notes.push(words.notRead(cause(read)));
+  if (kept !== null) notes.push(kept.removing ? words.wonNotRemoved(cause(kept.error)) : words.notKept(cause(kept.error)));
+  return notes;
+}
 
 export function startPage() {
   const started = performance.now();
@@ -149,9 +162,12 @@ export function startPage() {
     told: (news, whole) => reader.told(news, whole),
     readerVerbose: () => reader.verbose,
     pictureDescribed: (text) => screen.describe(text),
-    ended(status, note) {
+    // The game's own note (its errors), with what became of the automatic
+    // save in the page's words.
+    ended(status, gameNote) {
       screen.stopBlink();
       keys.close();
+      const note = [gameNote, ...automaticSaveNotes(automaticSave.troubles())].filter(Boolean).join(' ');
       state.ended = {status, note};
       element('ended-text').textContent = note ? words.endedWith(note) : words.ended;
       element('ended').hidden = false;

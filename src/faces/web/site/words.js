@@ -58,6 +58,16 @@ const FINNISH = {
   touchAnyName: 'Jatka: mikä tahansa näppäin',
   continueGame: 'Jatka peliä',
   newGame: 'Uusi peli',
+  openElsewhere: 'Peli on auki toisessa välilehdessä. Tässäkin voi pelata, mutta tätä peliä ei pidetä tallessa: ' +
+    'jatka peliä siinä välilehdessä.',
+  keptElsewhere: 'peli oli auki toisessa välilehdessä, joten tätä peliä ei pidetty tallessa.',
+  notKept: (cause) => `selain ei pitänyt peliä tallessa (${cause}), joten ”Jatka peliä” jatkaa vanhempaa peliä ` +
+    'tai ei mitään.',
+  wonNotRemoved: (cause) => `selain ei poistanut voitettua peliä (${cause}), joten ”Jatka peliä” ottaa sen vielä esiin.`,
+  notRead: (cause) => `selain ei antanut lukea tallessa ollutta peliä (${cause}), joten alkoi uusi peli.`,
+  storageFull: 'selaimen tila on täynnä',
+  storageOff: 'selain ei salli tallentamista',
+  storageFailed: 'selaimen tallennus ei toiminut',
 };
 
 const ENGLISH = {
@@ -111,6 +121,14 @@ const ENGLISH = {
   touchAnyName: 'Go on: any key',
   continueGame: 'Go on',
   newGame: 'New game',
+  openElsewhere: 'The game is open in another tab. You can play here too, but this game is not kept: go on in that tab.',
+  keptElsewhere: 'the game was open in another tab, so this game was not kept.',
+  notKept: (cause) => `the browser did not keep the game (${cause}), so “Go on” takes up an older game or none.`,
+  wonNotRemoved: (cause) => `the browser did not remove the won game (${cause}), so “Go on” takes it up again.`,
+  notRead: (cause) => `the browser would not read the kept game (${cause}), so a new game began.`,
+  storageFull: 'the browser\'s storage is full',
+  storageOff: 'the browser allows no storage',
+  storageFailed: 'the browser\'s storage failed',
 };
 
 const LANGUAGES = {fi: FINNISH, en: ENGLISH};
