@@ -230,18 +230,33 @@ std::string Console::poll_key() {
     return key_text(key);
 }
 
+// The next key for a prompt that is waiting: the queued keys first, then each
+// key as it reaches the device, however many come at once (a paste, a burst
+// over a slow link, a word from an input method). The queue's bound is for
+// keys typed while the game is busy; a waiting prompt is not busy.
+KeyEvent Console::next_line_key() {
+    KeyEvent key;
+    if (!queue_.empty()) {
+        key = queue_.front();
+        queue_.pop_front();
+        return key;
+    }
+    if (device_.poll_event(key)) {
+        if (key.kind == KeyEvent::Kind::InputEnded) throw ProgramEnd{0, {}, true};
+        return key;
+    }
+    return next_event(Wait::Line);
+}
+
 // The line editor: typing is echoed in the current colour, Backspace takes
 // back the last character, Enter ends the line. Extended keys do nothing.
 std::string Console::read_line() {
     std::string line;  // code-page-437 codes
     std::vector<std::pair<int, int>> echoed;
     int scrolled = 0;
+    drain_device();  // keys typed while the game was busy, as many as the queue holds
     for (;;) {
-        KeyEvent key;
-        if (!take_queued(key)) {
-            key = next_event(Wait::Line);
-            if (key.kind == KeyEvent::Kind::NoCharacter) continue;
-        }
+        const KeyEvent key = next_line_key();
         if (key.kind != KeyEvent::Kind::Character) continue;
         if (key.code == ENTER) break;
         if (key.code == BACKSPACE) {

@@ -27,8 +27,10 @@ struct ProgramEnd {
     bool stopped = false;
 };
 
-// Keys the keyboard queue holds, as the PC's keyboard buffer did; further
-// keys are dropped with a beep of this pitch and length.
+// Keys the keyboard queue holds, as the PC's keyboard buffer did, while the
+// game is busy; further keys are dropped with a beep of this pitch and
+// length. A prompt that is waiting takes keys as they come, up to its
+// MAX_ANSWER_LENGTH.
 inline constexpr std::size_t KEY_QUEUE_LENGTH = 15;
 inline constexpr int FULL_QUEUE_BEEP_HZ = 880;
 inline constexpr int FULL_QUEUE_BEEP_TICKS = 2;
@@ -96,6 +98,7 @@ private:
     void write(std::string_view utf8);
     KeyEvent next_event(Wait wait);
     bool take_queued(KeyEvent& key);
+    KeyEvent next_line_key();
     std::string read_line();
 
     Device& device_;

@@ -312,6 +312,37 @@ TEST_F(ConsoleTest, KeyQueueHoldsFifteenKeysAndBeepsOnceWhenFull) {
     EXPECT_EQ(console.ask(""), "xy");
 }
 
+// Keys that reach the game at once, as a paste, a slow link or an input method
+// sends them: a prompt that is waiting takes them all, up to its line limit;
+// after a pause they were typed while the game was busy, and the queue keeps 15.
+struct BurstCase {
+    const char* name;
+    bool at_a_pause;  // the burst ends a pause, and a prompt follows
+    std::string burst;
+    std::string answer;
+    std::size_t beeps;
+};
+
+class Bursts : public ConsoleTest, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(Bursts, ReachThePromptAsOnThePC) {
+    const BurstCase& c = GetParam();
+    device.type_at_once(c.burst).type("\r");
+    if (c.at_a_pause) console.wait_key();
+    EXPECT_EQ(console.ask("Mitä haluat lukea ? "), c.answer);
+    EXPECT_EQ(row(1), "Mitä haluat lukea ? " + c.answer.substr(0, SCREEN_COLUMNS - 20));
+    EXPECT_EQ(device.tones().size(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyQueue, Bursts,
+    ::testing::Values(BurstCase{"AnAnswerAtAWaitingPrompt", false, "aikakoneen rakennusopas\r",
+                                "aikakoneen rakennusopas", 0},
+                      BurstCase{"ALongLineAtAWaitingPromptStopsAtTheLineLimit", false, std::string(300, 'k') + "\r",
+                                std::string(MAX_ANSWER_LENGTH, 'k'), 0},
+                      BurstCase{"AHundredKeysPastedIntoAPause", true, std::string(100, 'k'), std::string(15, 'k'), 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ConsoleTest, AFullQueueBeepsAgainAfterMidnight) {
     device.set_clock(86400 - 0.05);  // a beep just before midnight ...
     device.type_ahead(std::string(16, 'k'));

@@ -7,7 +7,7 @@ namespace {
 
 ContractRun run_headless(const ContractCase& c) {
     HeadlessDevice device;
-    device.type_ahead(c.typed_before).type(c.typed_while_waiting);
+    device.type_ahead(c.typed_before).type_at_once(c.typed_while_waiting);
     // The script running out is the end of input: every case ends that way
     // once its keys are used, so a case that expects keys simply has them.
     ContractRun run{play_contract_case(c, device), {}};

@@ -15,6 +15,14 @@ std::string event_text(const std::string& key) {
     return key;
 }
 
+// The longest answer a prompt takes, as a player might paste it.
+std::string longest_answer() {
+    std::string answer;
+    while (answer.size() < MAX_ANSWER_LENGTH) answer += "aikakoneen rakennusopas ";
+    answer.resize(MAX_ANSWER_LENGTH);
+    return answer;
+}
+
 }  // namespace
 
 const std::vector<ContractCase>& device_contract() {
@@ -43,6 +51,10 @@ const std::vector<ContractCase>& device_contract() {
          .game = [](Console& console) { return console.ask("MITÄ KÄYTÄT ? "); },
          .result = "käsi",
          .seen = "MITÄ KÄYTÄT ?"},
+        {.name = "ALineThatArrivesAllAtOnceIsTakenWhole",
+         .typed_while_waiting = longest_answer() + "\r",
+         .game = [](Console& console) { return console.ask("Mitä haluat lukea ? "); },
+         .result = longest_answer()},
         {.name = "TextIsShownOnlyWhenTheGameWaits",
          .game =
              [](Console& console) {

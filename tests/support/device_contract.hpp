@@ -18,7 +18,8 @@ namespace kalvenkuru::testing {
 struct ContractCase {
     const char* name;
     // Keys the player types before the game looks (while it is busy), and
-    // once the game waits. "\r" is Enter.
+    // once the game waits: those reach the device all at once, as a paste
+    // does. "\r" is Enter.
     std::string typed_before{};
     std::string typed_while_waiting{};
     // After the keys, the player's input ends (end of file, a closed window).

@@ -18,12 +18,21 @@ std::vector<KeyEvent> HeadlessDevice::events_of(std::string_view utf8) {
 }
 
 HeadlessDevice& HeadlessDevice::type(std::string_view utf8) {
-    for (auto event : events_of(utf8)) script_.push_back(event);
+    for (auto event : events_of(utf8)) script_.push_back({event});
     return *this;
 }
 
 HeadlessDevice& HeadlessDevice::press(KeyEvent event) {
-    script_.push_back(event);
+    script_.push_back({event});
+    return *this;
+}
+
+HeadlessDevice& HeadlessDevice::type_at_once(std::string_view utf8) {
+    bool first = true;
+    for (auto event : events_of(utf8)) {
+        script_.push_back({event, !first});
+        first = false;
+    }
     return *this;
 }
 
@@ -40,8 +49,12 @@ void HeadlessDevice::present(const TextScreen& screen) {
 
 KeyEvent HeadlessDevice::next_event() {
     if (script_.empty()) return KeyEvent::input_ended();
-    KeyEvent event = script_.front();
+    const KeyEvent event = script_.front().event;
     script_.pop_front();
+    while (!script_.empty() && script_.front().with_previous) {
+        ahead_.push_back(script_.front().event);
+        script_.pop_front();
+    }
     clock_ = std::fmod(clock_ + KEY_INTERVAL, 86400.0);
     return event;
 }

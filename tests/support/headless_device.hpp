@@ -30,6 +30,10 @@ public:
     // Keys already pressed before the game looks: they are in the keyboard
     // buffer, as if typed while the game was busy.
     HeadlessDevice& type_ahead(std::string_view utf8);
+    // Keys that reach the device together once the game waits, as a paste or
+    // an input method sends them: the wait takes the first, and the others
+    // are there at once, before the game looks again.
+    HeadlessDevice& type_at_once(std::string_view utf8);
 
     void present(const TextScreen& screen) override;
     KeyEvent next_event() override;
@@ -56,7 +60,11 @@ public:
 private:
     static std::vector<KeyEvent> events_of(std::string_view utf8);
 
-    std::deque<KeyEvent> script_;
+    struct Scripted {
+        KeyEvent event;
+        bool with_previous = false;  // arrives in the same burst as the key before
+    };
+    std::deque<Scripted> script_;
     std::deque<KeyEvent> ahead_;
     std::vector<TextScreen> screens_;
     std::vector<Tone> tones_;

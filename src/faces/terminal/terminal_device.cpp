@@ -45,8 +45,12 @@ constexpr int ESCAPE_DELAY_MS = 25;
 // none costs this once.
 constexpr int PROBE_TIMEOUT_MS = 40;
 
-// Keys decoded and not yet handed to the game, at most.
-constexpr std::size_t HELD_KEYS = 64;
+// Bytes taken from the terminal in one read, and keys decoded and not yet
+// handed to the game, at most: one read's worth, so that a paste of a whole
+// answer and its Enter reaches a waiting prompt whole. Only keys that come
+// while the game is busy can find it full.
+constexpr std::size_t READ_BYTES = 256;
+constexpr std::size_t HELD_KEYS = READ_BYTES;
 
 // Colour pair n + 1 draws PC colour n on black.
 short pair_of(int pc_colour) { return static_cast<short>((pc_colour & 15) + 1); }
@@ -429,7 +433,7 @@ bool TerminalDevice::Impl::read_input() {
         input_ended = true;  // hung up, or no terminal at all
         return false;
     }
-    std::array<char, 256> bytes;
+    std::array<char, READ_BYTES> bytes;
     const ssize_t count = ::read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
     if (count <= 0) {
@@ -438,8 +442,8 @@ bool TerminalDevice::Impl::read_input() {
     }
     std::vector<KeyEvent> keys;
     decoder.feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)), keys);
-    // Keys beyond what the device holds are dropped here: the game's own queue
-    // keeps fewer still, so a paste costs no memory and no time.
+    // Keys beyond what the device holds are dropped here, so a paste while the
+    // game is busy costs no memory; the game's own queue keeps fewer still.
     for (const KeyEvent& key : keys)
         if (decoded.size() < HELD_KEYS) decoded.push_back(key);
     last_byte_at = monotonic_seconds();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "faces/window/window_device.hpp"
 #include "platform/code_page.hpp"
@@ -17,31 +18,34 @@
 namespace kalvenkuru::testing {
 namespace {
 
-void push_key(SDL_Keycode code) {
+void add_key(SDL_Keycode code, std::vector<SDL_Event>& events) {
     for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
         SDL_Event event{};
         event.type = type;
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.key.keysym.sym = code;
         event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
-        SDL_PushEvent(&event);
+        events.push_back(event);
     }
 }
 
-// Types UTF-8 text as the desktop sends it: Enter as a key, the rest as text.
+// Types UTF-8 text as the desktop sends it: Enter as a key, the rest as text,
+// all in SDL's queue at once, as a paste or a busy desktop delivers them.
 void type(const std::string& utf8) {
+    std::vector<SDL_Event> events;
     for (std::size_t at = 0; at < utf8.size();) {
         const std::size_t start = at;
         const char32_t character = next_utf8(utf8, at);
         if (character == U'\r') {
-            push_key(SDLK_RETURN);
+            add_key(SDLK_RETURN, events);
             continue;
         }
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;
         utf8.copy(event.text.text, at - start, start);
-        SDL_PushEvent(&event);
+        events.push_back(event);
     }
+    if (!events.empty()) SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, 0, 0);
 }
 
 void close_window() {
