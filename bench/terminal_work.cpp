@@ -10,7 +10,9 @@
 //   - the start-up questions to the terminal: how long setting the terminal
 //     up takes when the terminal answers at once, when it never answers, and
 //     when the picture form is given and nothing is asked;
-//   - bytes the opening picture takes in each form.
+//   - bytes the opening picture takes in each form;
+//   - a paste of 10 MB at a waiting prompt and into a pause: the game's CPU
+//     time and how much its peak memory grows, beside their goals.
 //
 //   terminal_work [--quick]
 #include <dirent.h>
@@ -22,6 +24,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -304,6 +308,85 @@ StartUp start_up(bool answers, const char* form) {
     return {ms, bytes};
 }
 
+// ---- A large paste ----
+
+constexpr std::size_t PASTE_BYTES = 10 << 20;
+constexpr double PASTE_CPU_GOAL = 1.0;       // seconds
+constexpr long PASTE_MEMORY_GOAL_KB = 1024;  // growth of the peak
+
+struct PasteCost {
+    double cpu;
+    double seconds;
+    long memory_kb;
+    std::size_t answer_length;
+};
+
+// The process's peak resident memory so far, in kB.
+long peak_memory_kb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Letters and an Enter written as fast as the terminal takes them, its
+// output read meanwhile, until the game tells the length of the answer it got
+// and how much its peak memory grew.
+PasteCost paste_cost(bool into_a_pause) {
+    Child child = spawn({{"SDL_AUDIODRIVER", "dummy"}}, [into_a_pause](int report) {
+        TerminalDevice device;
+        Console console(device);
+        // The speaker starts with the first tone, as in any game: before the
+        // paste, so that the beep for a full queue is no new memory.
+        console.play_tone(440, 1);
+        const long memory_before = peak_memory_kb();
+        if (into_a_pause) console.wait_key();
+        const std::size_t length = console.ask("Mitä haluat lukea ? ").size();
+        const std::string line = std::to_string(length) + " " + std::to_string(peak_memory_kb() - memory_before) + "\n";
+        if (write(report, line.data(), line.size()) < 0) _exit(1);
+    });
+    child.read_until_quiet();
+    const double cpu_before = cpu_of(child.pid);
+    const auto start = Clock::now();
+    fcntl(child.terminal, F_SETFL, fcntl(child.terminal, F_GETFL) | O_NONBLOCK);
+    const std::string paste = std::string(PASTE_BYTES, 'k') + "\r";
+    std::size_t written = 0;
+    std::string reported;
+    char buffer[65536];
+    while (reported.find('\n') == std::string::npos && Clock::now() - start < std::chrono::seconds(60)) {
+        std::array<pollfd, 2> fds{
+            {{child.terminal, static_cast<short>(POLLIN | (written < paste.size() ? POLLOUT : 0)), 0},
+             {child.report, POLLIN, 0}}};
+        if (poll(fds.data(), fds.size(), 1000) <= 0) continue;
+        if (fds[0].revents & POLLIN) (void)!read(child.terminal, buffer, sizeof buffer);
+        if (fds[0].revents & POLLOUT) {
+            const ssize_t n =
+                write(child.terminal, paste.data() + written, std::min<std::size_t>(paste.size() - written, 4096));
+            if (n > 0) written += static_cast<std::size_t>(n);
+        }
+        if (fds[1].revents & POLLIN) {
+            const ssize_t n = read(child.report, buffer, sizeof buffer);
+            if (n <= 0) break;
+            reported.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    PasteCost cost{cpu_of(child.pid) - cpu_before, std::chrono::duration<double>(Clock::now() - start).count(), -1, 0};
+    std::istringstream(reported) >> cost.answer_length >> cost.memory_kb;
+    kill(child.pid, SIGTERM);
+    child.finish();
+    return cost;
+}
+
+void paste_figures() {
+    std::printf("\nA paste of %zu MB and Enter (goals: under %.1f s CPU, peak memory up by under %ld kB)\n",
+                PASTE_BYTES >> 20, PASTE_CPU_GOAL, PASTE_MEMORY_GOAL_KB);
+    for (const bool into_a_pause : {false, true}) {
+        const PasteCost cost = paste_cost(into_a_pause);
+        std::printf("  %s %6.3f s CPU in %5.2f s, peak memory +%ld kB, an answer of %zu\n",
+                    into_a_pause ? "into a pause, then a prompt ...." : "at a waiting prompt ............", cost.cpu,
+                    cost.seconds, cost.memory_kb, cost.answer_length);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -328,6 +411,8 @@ int main(int argc, char** argv) {
     for (const char* form : {"kitty", "iterm", "sixel", "truecolour", "256", "16", "8", "none"})
         std::printf("  %-10s ................................... %7zu bytes\n", form,
                     start_up(false, form).picture_bytes);
+
+    paste_figures();
 
     if (!quick) {
         std::printf("\n");

@@ -508,14 +508,16 @@ KeyEvent TerminalDevice::next_event() {
     }
 }
 
+// A resize is seen to once the keys that are there have been taken, so a
+// paste costs no look at the signals for each of its keys.
 bool TerminalDevice::poll_event(KeyEvent& event) {
-    impl_->take_signals();
     if (impl_->signals.stop_signal() != 0 || impl_->input_ended) {
         event = KeyEvent::input_ended();
         return true;
     }
     if (impl_->read_key(event)) return true;
-    if (impl_->input_ended) {
+    impl_->take_signals();
+    if (impl_->signals.stop_signal() != 0 || impl_->input_ended) {
         event = KeyEvent::input_ended();
         return true;
     }
