@@ -129,6 +129,14 @@ export async function type(page, text) {
   }
 }
 
+// Types text whose keys reach the page in one go, as an input method's word
+// does: every key-down before the game takes the first ("\r" is Enter).
+export async function typeAtOnce(page, text) {
+  await page.evaluate((keys) => {
+    for (const key of keys) document.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true}));
+  }, [...text].map((character) => (character === '\r' ? 'Enter' : character)));
+}
+
 // Types a line and Enter.
 export async function answer(page, text) {
   await type(page, text);

@@ -2,7 +2,7 @@
 // cases come from the contract's module itself, and this test is the player.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {startBrowsing, type} from './browser.js';
+import {startBrowsing, type, typeAtOnce} from './browser.js';
 
 const {server, chromium} = await startBrowsing();
 
@@ -31,7 +31,7 @@ for (const c of cases) {
       await page.evaluate((name) => window.startContract([name]), c.name);
       if (c.typedWhileWaiting) {
         await page.waitForFunction(() => window.kalvenkuru.waiting !== null || window.kalvenkuru.result !== null);
-        await type(page, c.typedWhileWaiting);
+        await typeAtOnce(page, c.typedWhileWaiting);
       }
       await page.waitForFunction(() => window.kalvenkuru.result !== null, {timeout: 10000});
       const {result, seen} = await page.evaluate(() => ({result: window.kalvenkuru.result, seen: window.kalvenkuru.seen}));

@@ -2,7 +2,7 @@
 // as browsers report them, for a Finnish and a US layout.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {Keys, keyOf} from '../../../src/faces/web/site/keys.js';
+import {KEYS_KEPT, Keys, keyOf} from '../../../src/faces/web/site/keys.js';
 
 const CHARACTER = 0;
 const EXTENDED = 1;
@@ -57,4 +57,16 @@ test('keys wait in order until the game takes them, and a waiting game gets the 
   keys.close();
   keys.push({kind: CHARACTER, code: 0x62});
   assert.equal(keys.poll(), -1, 'no keys after the game has ended');
+});
+
+test('a flood of keys keeps as many as a whole answer and its Enter, the first in order', async () => {
+  const keys = new Keys();
+  const waited = keys.next();
+  for (let i = 0; i < 10000; i++) keys.push({kind: CHARACTER, code: 0x61 + (i % 26)});
+  assert.equal(await waited, 0x61, 'the waiting game takes the first');
+  const kept = [];
+  for (let key = keys.poll(); key !== -1; key = keys.poll()) kept.push(key);
+  assert.equal(kept.length, KEYS_KEPT);
+  assert.ok(KEYS_KEPT >= 256, 'a whole answer of 255 and its Enter');
+  assert.deepEqual(kept.slice(0, 3), [0x62, 0x63, 0x64]);
 });

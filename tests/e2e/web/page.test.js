@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {mkdtemp, readFile, readdir, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {answer, bootToHub, colours, play, rows, startBrowsing, type, waitFor, waitForMode} from './browser.js';
+import {answer, bootToHub, colours, play, rows, startBrowsing, type, typeAtOnce, waitFor, waitForMode} from './browser.js';
 
 const {server, chromium} = await startBrowsing();
 
@@ -70,6 +70,26 @@ test('boots to the hub with its text and colours, and takes an answer with ä', 
   await page.click('#restart');
   await waitForMode(page, 'graphics');
   assert.equal(await page.evaluate(() => window.kalvenkuru.ended), null, 'a new game');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('an answer that arrives at once is taken whole; of keys that come in a pause 15 are kept, with one beep',
+     async () => {
+  const {page, context, errors} = await open();
+  await bootToHub(page);
+  await play(page, [['3', 'Mitä haluat tehdä ?'], ['l', 'Mitä haluat lukea ?']]);
+  await typeAtOnce(page, 'aikakoneen rakennusopas\r');
+  await waitFor(page, 'Kirjassa on vain yksi lause');
+  assert.ok((await rows(page)).some((row) => row.trimEnd() === 'Mitä haluat lukea ? aikakoneen rakennusopas'),
+            'the answer is echoed whole');
+  // The book's text waits in a pause, which the first of the keys ends.
+  await typeAtOnce(page, 'k'.repeat(100));
+  await waitFor(page, 'Mitä haluat tehdä ? k');
+  assert.ok((await rows(page)).some((row) => row.trimEnd() === `Mitä haluat tehdä ? ${'k'.repeat(15)}`),
+            'the prompt after the pause has 15 keys');
+  const tones = await page.evaluate(() => window.kalvenkuru.tones);
+  assert.deepEqual(tones.map((tone) => tone.frequency), [880], 'one beep for the keys beyond');
   assert.deepEqual(errors, []);
   await context.close();
 });

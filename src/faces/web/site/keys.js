@@ -1,7 +1,7 @@
 // The keyboard as the PC's: characters by the character the key types (so ä
 // and ö come from any layout), the named keys by their codes, extended keys
 // by scan code, Shift, Ctrl and Alt alone as keys that type nothing. Keys
-// wait in a queue until the game takes them.
+// wait in a queue of KEYS_KEPT until the game takes them.
 
 const CHARACTER = 0;
 const EXTENDED = 1;
@@ -14,6 +14,11 @@ const SCAN = {
   F7: 0x41, F8: 0x42, F9: 0x43, F10: 0x44,
 };
 const SILENT = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'CapsLock']);
+
+// Keys kept for the game beyond what it has taken: a whole answer and its
+// Enter, so that one arriving at once reaches a waiting prompt whole. Only
+// keys that come while the game is busy can find it full; they are dropped.
+export const KEYS_KEPT = 256;
 
 // What a key-down event is to the game, or null for a key the browser keeps
 // (Ctrl, Alt and Meta shortcuts, F5 and F12, a dead key still composing a
@@ -43,7 +48,7 @@ export class Keys {
       const waiter = this.waiter;
       this.waiter = null;
       waiter(encoded);
-    } else {
+    } else if (this.queue.length < KEYS_KEPT) {
       this.queue.push(encoded);
     }
   }
