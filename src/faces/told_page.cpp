@@ -254,6 +254,10 @@ void ToldPage::write_line_part(std::size_t index, bool forced, std::string& out)
     if (!goes_on) {
         // What a line gets after it was written starts a line of its own.
         const std::size_t first = line.shown == 0 ? 0 : rest.find_first_not_of(' ');
+        if (first == std::string_view::npos) {
+            line.shown += end;  // only blanks more: nothing to tell
+            return;
+        }
         start_output_line(out);
         out.append(rest.substr(first, end - first));
     } else {

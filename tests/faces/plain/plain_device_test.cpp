@@ -191,6 +191,17 @@ const PlainCase CASES[] = {
                "Lepohuone\nHyllyssä on kirjoja.\nNurkassa on kasa leluja.\nEnter jatkaa.\n"
                "Kerros : 5\nMinne tahdot mennä?\n 1) Toiletti\n 2) Lepohuone\n >\n"
                "Lepohuone\nHyllyssä on kirjoja.\nNurkassa on kasa leluja.\nEnter jatkaa.\n"},
+    {.name = "BlanksAddedToAToldLineAtAPromptAreNothing",
+     .input = "\nk\n",
+     .game =
+         [](Console& console) {
+             console.print_text("Ovi");
+             console.wait_key();
+             console.print_text("   ");
+             return console.ask("");
+         },
+     .result = "k",
+     .output = "Ovi\n"},
     {.name = "APageShownForItsOwnSakeIsToldWholeAgain",
      .input = "\nt\n\nt\n",
      .game =
