@@ -2,7 +2,9 @@
 #include "app/command_line.hpp"
 #include "faces/plain/plain_face.hpp"
 #include "faces/terminal/terminal_face.hpp"
+#ifdef KALVENKURU_WINDOW_FACE
 #include "faces/window/window_face.hpp"
+#endif
 
 namespace kalvenkuru {
 
@@ -18,10 +20,12 @@ const std::vector<Face>& faces() {
          "readers, braille displays, scripts and pipes. The face the game takes when its standard input or output "
          "is not a terminal.",
          run_plain_face},
+#ifdef KALVENKURU_WINDOW_FACE
         {"window", "--window",
          "The game in a desktop window, as the PC's own screen showed it: its font, its 16 colours and the pictures "
          "in their 256 colours, at the monitor's 4:3 shape. F11 or Alt+Enter switches to full screen.",
          run_window_face},
+#endif
     };
     return table;
 }

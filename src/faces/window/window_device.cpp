@@ -15,6 +15,7 @@
 #include "faces/window/scaled_blit.hpp"
 #include "faces/window/shown_size.hpp"
 #include "faces/window/stop_signals.hpp"
+#include "faces/window/window_icon.hpp"
 #include "faces/window/window_keys.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/pixels/pixel_screen.hpp"
@@ -94,7 +95,8 @@ struct WindowDevice::Impl {
 WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(pixel_shape), font(text_font) {
     // Desktops match the window with kalvenkuru.desktop by this name.
     SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "kalvenkuru");
-    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "kalvenkuru");
+    // Wayland finds the desktop entry, and with it the icon, by this name.
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", KALVENKURU_APP_ID);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
     // Asked before SDL looks, whose probing would print messages of its own.
@@ -129,6 +131,7 @@ WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(
         throw NoDisplay("cannot open the window: " + error);
     }
     SDL_SetWindowMinimumSize(window, FRAME_WIDTH, FRAME_HEIGHT);
+    show_window_icon(window);
     SDL_StartTextInput();
     show_text(TextScreen{});
     stops.watch();

@@ -113,9 +113,10 @@ std::vector<std::string> PosixFiles::data_folders() {
     std::vector<std::string> folders{""};
     if (const std::string beside = program_folder(); !beside.empty()) {
         folders.push_back(beside);
-        // Installed under another prefix than the one built for: bin/ and
-        // share/kalvenkuru/ still lie side by side.
-        folders.push_back((std::filesystem::path(beside).parent_path() / "share" / "kalvenkuru").string());
+        // Installed under another prefix than the one built for (or unpacked
+        // in a scratch root): the program's and the pictures' folders still
+        // lie as the install put them.
+        folders.push_back((std::filesystem::path(beside) / KALVENKURU_DATA_FROM_PROGRAM).lexically_normal().string());
     }
     folders.push_back(install_folder_);
     return folders;
