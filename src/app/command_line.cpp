@@ -66,6 +66,19 @@ std::string version_option(CommandLine& command_line, std::string_view) {
     return {};
 }
 
+std::string save_folder_option(CommandLine& command_line, std::string_view value) {
+    if (value.empty()) return "--save-folder takes a folder";
+    command_line.options.save_folder = value;
+    command_line.options.user_save_folder = false;
+    return {};
+}
+
+std::string user_save_folder_option(CommandLine& command_line, std::string_view) {
+    command_line.options.save_folder.clear();
+    command_line.options.user_save_folder = true;
+    return {};
+}
+
 CommandLine failed(std::string error) {
     CommandLine command_line;
     command_line.action = CommandLine::Action::Error;
@@ -86,6 +99,14 @@ const std::vector<Option>& options() {
          "goes on at its corridor, as loading a save from the menu would. With no automatic save a new game "
          "begins, and the story page says so on its last line.",
          continue_option},
+        {"--save-folder", "", "DIR",
+         "Save and load bare save names (names without a folder in them) in DIR, made when missing, instead of the "
+         "folder the game was started from. A name with a folder in it still goes where it says.",
+         save_folder_option},
+        {"--user-save-folder", "", "",
+         "Save and load bare save names in $XDG_DATA_HOME/kalvenkuru, by default ~/.local/share/kalvenkuru, made "
+         "when missing. The desktop entry starts the game with it.",
+         user_save_folder_option},
         {"--bell", "", "",
          "In the plain face, ring the terminal's bell for the game's tones (they are silent otherwise).", bell_option},
         {"--verbose", "", "",

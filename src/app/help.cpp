@@ -131,9 +131,12 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
     sections.push_back(
         {"Files",
          {{"saves",
-           "A game is saved to the file named when saving, in the folder the game was started from, and "
-           "loaded from there, so a game saved in one folder is loaded by starting the game there again. A folder of "
-           "their own, such as ~/.local/share/kalvenkuru, keeps the saves together and apart from other files."},
+           "A game is saved to the file named when saving and loaded from it. A bare name (one without a folder in "
+           "it) is a file in the folder the game was started from, so a game started from a shell saves where the "
+           "shell stands and loads from there; with --save-folder DIR it is a file in DIR. A game started from the "
+           "desktop's menu is given --user-save-folder: its bare names are files "
+           "in $XDG_DATA_HOME/kalvenkuru, by default ~/.local/share/kalvenkuru. A name with a folder in it, such as "
+           "/tmp/game or saves/game, always goes where it says, from the folder the game was started from."},
           {"automatic save",
            "The game keeps one save of its own, in the same form as the player's saves: the file automatic-save in "
            "$XDG_STATE_HOME/kalvenkuru, by default ~/.local/state/kalvenkuru. It is written each time a corridor is "
@@ -145,7 +148,8 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
            "failure to write it never stops the game: it is told on standard error after the game."},
           {"pictures",
            "The pictures (vansu.pal, vansu.kuv, vansu2.pal and vansu2.kuv) are looked for in the current folder, in "
-           "the program's own folder, in share/kalvenkuru beside its bin folder and in " +
+           "the program's own folder, in the folder the install put them in as seen from the program's folder (for an "
+           "install that has moved) and in " +
                std::string(install_folder) +
                ". When they cannot be found the game stops with an error, and after it has ended one line on "
                "standard error says which folders were searched."}}});
@@ -154,6 +158,9 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
         {"Environment",
          {{"KALVENKURU_PICTURES",
            "The form of the pictures in the terminal face, named as for --pictures, which goes before it."},
+          {"XDG_DATA_HOME",
+           "The folder --user-save-folder keeps the saves under, in kalvenkuru/; when it is not set, or not an "
+           "absolute path, ~/.local/share."},
           {"XDG_STATE_HOME",
            "The folder the automatic save is kept under, in kalvenkuru/; when it is not set, or not an absolute "
            "path, ~/.local/state."},

@@ -11,6 +11,7 @@
 
 #include "app/command_line.hpp"
 #include "app/help.hpp"
+#include "platform/posix/save_folder.hpp"
 #include "platform/posix/standard_streams.hpp"
 
 namespace {
@@ -48,6 +49,21 @@ int main(int argc, char** argv) {
             break;
     }
     command_line.options.install_folder = KALVENKURU_DATA_DIR;
+    FaceOptions& options = command_line.options;
+    if (options.user_save_folder) {
+        options.save_folder = user_save_folder();
+        if (options.save_folder.empty()) {
+            std::fputs("kalvenkuru: no folder for the saves: neither XDG_DATA_HOME nor HOME names one\n", stderr);
+            return 2;
+        }
+    }
+    if (!options.save_folder.empty()) {
+        if (const auto error = make_save_folder(options.save_folder)) {
+            std::fprintf(stderr, "kalvenkuru: cannot make the save folder %s: %s\n", options.save_folder.c_str(),
+                         error->c_str());
+            return 2;
+        }
+    }
     const bool on_a_terminal = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
     const Face* face = &face_to_start(command_line, on_a_terminal);
     if (const std::string unfit = face->unfit ? face->unfit() : std::string(); !unfit.empty()) {

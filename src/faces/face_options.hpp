@@ -15,6 +15,12 @@ struct FaceOptions {
     bool continue_game = false;
     // Where an installed game keeps its pictures.
     std::string install_folder;
+    // Where bare save names are saved and loaded (--save-folder,
+    // --user-save-folder); empty: the current folder.
+    std::string save_folder;
+    // --user-save-folder: the player's data folder for the game, found when
+    // the game starts.
+    bool user_save_folder = false;
     // The window face: square pixels instead of the monitor's 4:3 shape.
     bool square_pixels = false;
     // The pixel faces' text screen font by name (terminus, unifont); empty:

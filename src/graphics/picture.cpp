@@ -23,7 +23,7 @@ std::string joined(const std::vector<std::string>& folders) {
     std::string text;
     for (const std::string& folder : folders) {
         if (!text.empty()) text += ", ";
-        text += folder.empty() ? "the current folder" : folder;
+        text += folder.empty() || folder == "." ? "the current folder" : folder;
     }
     return text;
 }

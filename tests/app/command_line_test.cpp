@@ -105,6 +105,24 @@ TEST(CommandLineOptions, TheWindowsFont) {
     EXPECT_EQ(parse_command_line({}).options.font, "");
 }
 
+// The last of --save-folder and --user-save-folder counts.
+TEST(CommandLineOptions, TheSaveFolder) {
+    EXPECT_EQ(parse_command_line({}).options.save_folder, "");
+    std::vector<std::string_view> given{"--save-folder", "saves"};
+    EXPECT_EQ(parse_command_line(given).options.save_folder, "saves");
+    EXPECT_FALSE(parse_command_line(given).options.user_save_folder);
+    std::vector<std::string_view> then_user{"--save-folder=saves", "--user-save-folder"};
+    EXPECT_EQ(parse_command_line(then_user).options.save_folder, "");
+    EXPECT_TRUE(parse_command_line(then_user).options.user_save_folder);
+    std::vector<std::string_view> then_given{"--user-save-folder", "--save-folder", "/tmp/k"};
+    EXPECT_EQ(parse_command_line(then_given).options.save_folder, "/tmp/k");
+    EXPECT_FALSE(parse_command_line(then_given).options.user_save_folder);
+    std::vector<std::string_view> empty{"--save-folder="};
+    EXPECT_EQ(parse_command_line(empty).error, "--save-folder takes a folder");
+    std::vector<std::string_view> valued{"--user-save-folder=x"};
+    EXPECT_EQ(parse_command_line(valued).action, CommandLine::Action::Error);
+}
+
 TEST(FaceToStart, SuitsWhereTheGameRunsUnlessOneIsAskedFor) {
     CommandLine line;
     EXPECT_EQ(face_to_start(line, true).name, "terminal");

@@ -21,6 +21,9 @@ done
 report=$(appstreamcli validate-tree --no-net --explain "$prefix" 2>&1) || fail "appstreamcli refuses the install: $report"
 grep -qE '^ *[EW]: ' <<<"$report" && fail "appstreamcli warns: $report"
 
+grep -qx "Exec=kalvenkuru --[a-z]* --user-save-folder" "$prefix/share/applications/$id.desktop" ||
+  fail "the desktop entry does not keep its saves in the player's data folder"
+
 version=$("$game" --version) || fail "--version failed"
 newest=$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" | head -n1 | cut -d'"' -f2)
 [ "$version" = "kalvenkuru $newest" ] || fail "--version says '$version', the metainfo's newest release is $newest"

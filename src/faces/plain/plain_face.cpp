@@ -22,7 +22,7 @@ int run_plain_face(const FaceOptions& options) {
         .verbose = options.plain_verbose,
     };
     PlainDevice device(STDIN_FILENO, STDOUT_FILENO, settings);
-    PosixFiles files(options.install_folder);
+    PosixFiles files(options.install_folder, options.save_folder);
     PosixAutomaticSave automatic_save(state_folder());
     ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
     std::vector<std::uint8_t> kept;

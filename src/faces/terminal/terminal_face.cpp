@@ -50,7 +50,7 @@ int run_terminal_face(const FaceOptions& options) {
     }
     terminal_in_use = &device;
     const std::terminate_handler previous = std::set_terminate(give_terminal_back_and_abort);
-    PosixFiles files(options.install_folder);
+    PosixFiles files(options.install_folder, options.save_folder);
     PosixAutomaticSave automatic_save(state_folder());
     ProgramEnd end;
     try {

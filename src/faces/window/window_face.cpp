@@ -36,7 +36,7 @@ int run_window_face(const FaceOptions& options) {
         std::fprintf(stderr, "kalvenkuru: %s\n", error.what());
         return 2;
     }
-    PosixFiles files(options.install_folder);
+    PosixFiles files(options.install_folder, options.save_folder);
     PosixAutomaticSave automatic_save(state_folder());
     const ProgramEnd end = play_game(*device, files, game_start(options, &automatic_save));
     // A game that ended by itself leaves its last words readable, as the

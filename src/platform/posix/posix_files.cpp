@@ -73,10 +73,17 @@ FileError file_error_of(int error) {
     }
 }
 
-PosixFiles::PosixFiles(std::string install_folder) : install_folder_(std::move(install_folder)) {}
+PosixFiles::PosixFiles(std::string install_folder, std::string save_folder)
+    : install_folder_(std::move(install_folder)), save_folder_(std::move(save_folder)) {}
 
-std::optional<FileError> PosixFiles::read(const std::string& name, std::size_t limit,
+std::string PosixFiles::located(const std::string& name) const {
+    if (save_folder_.empty() || name.empty() || name.find('/') != std::string::npos) return name;
+    return save_folder_ + "/" + name;
+}
+
+std::optional<FileError> PosixFiles::read(const std::string& typed_name, std::size_t limit,
                                           std::vector<std::uint8_t>& bytes) {
+    const std::string name = located(typed_name);
     // Without O_NONBLOCK a FIFO of this name would hold the game until a writer came.
     FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
@@ -101,16 +108,18 @@ std::optional<FileError> PosixFiles::read(const std::string& name, std::size_t l
 
 bool PosixFiles::is_file(const std::string& name) {
     struct stat info {};
-    return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(located(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::optional<FileError> PosixFiles::update(const std::string& name, std::size_t minimum_length,
                                             std::span<const BytesAt> writes) {
-    return update_file(name, minimum_length, writes);
+    return update_file(located(name), minimum_length, writes);
 }
 
 std::vector<std::string> PosixFiles::data_folders() {
-    std::vector<std::string> folders{""};
+    // With a save folder, bare names are the player's saves: the current
+    // folder is named, so that pictures are still looked for there.
+    std::vector<std::string> folders{save_folder_.empty() ? "" : "."};
     if (const std::string beside = program_folder(); !beside.empty()) {
         folders.push_back(beside);
         // Installed under another prefix than the one built for (or unpacked
