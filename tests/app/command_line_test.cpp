@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/help.hpp"
 #include "support/case_names.hpp"
 
@@ -48,6 +50,9 @@ class CommandLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLineTest, Parses) {
     const LineCase& c = GetParam();
+    const bool built = c.face.empty() || std::any_of(faces().begin(), faces().end(),
+                                                     [&](const Face& face) { return face.name == c.face; });
+    if (!built) GTEST_SKIP() << "this build has no " << c.face << " face";
     const CommandLine line = parse_command_line(c.arguments);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.face, c.face);

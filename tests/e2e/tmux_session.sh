@@ -31,11 +31,14 @@ set -g history-limit 200
 EOF
 # The small shell stays after a Ctrl-C that ends the game, as a player's
 # interactive shell does, to record what the game left.
+# The game is started by a short name: the shell's report of a game a signal
+# ended names it, and a long path would push the game's last screen up.
+ln -s "$KK_BINARY" "$KK_DIR/kalvenkuru"
 cat >"$KK_DIR/run.sh" <<EOF
 trap : INT
 cd "$KK_DIR/game"
 stty -g >"$KK_DIR/stty.before"
-"$KK_BINARY" \${KK_ARGS:-}
+"$KK_DIR/kalvenkuru" \${KK_ARGS:-}
 echo \$? >"$KK_DIR/status"
 stty -g >"$KK_DIR/stty.after"
 echo END-OF-GAME
