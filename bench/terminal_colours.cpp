@@ -85,11 +85,15 @@ int main(int argc, char** argv) {
     const std::string png_folder = argc > 2 ? argv[2] : "";
     chafa_set_n_threads(1);
 
+    const auto block_symbols = static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE);
     const auto halves =
         static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_SPACE);
     const auto quads = static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_QUAD | CHAFA_SYMBOL_TAG_HALF |
                                                     CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_SPACE);
-    std::printf("Pictures in symbols, 80 x 25 cells: mean colour difference to the picture (OKLab x 100)\n");
+    std::printf(
+        "Pictures in symbols, 80 x 25 cells: colour difference to the picture (OKLab x 100),\n"
+        "the mean and the worst over any four cells by two\n");
+    std::printf("    %-10s %-36s %6s %6s\n", "", "", "mean", "worst");
     for (const char* name : {"vansu", "vansu2"}) {
         GraphicsScreen screen;
         if (!read_picture(folder + "/" + name, screen)) {
@@ -112,6 +116,9 @@ int main(int argc, char** argv) {
             const std::vector<Tried> tried = {
                 {"the game's style", game},
                 {"the game's, brightened", brightened},
+                {"the game's, no shade symbols", with(game, game.colour_space, game.dither, 1, block_symbols)},
+                {"DIN99d, ordered, grain 2, no shades",
+                 with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED, 2, block_symbols)},
                 {"RGB, no mixing", with(game, CHAFA_COLOR_SPACE_RGB, CHAFA_DITHER_MODE_NONE)},
                 {"DIN99d, no mixing", with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_NONE)},
                 {"RGB, ordered", with(game, CHAFA_COLOR_SPACE_RGB, CHAFA_DITHER_MODE_ORDERED)},
@@ -129,8 +136,9 @@ int main(int argc, char** argv) {
                 ChafaCanvas* canvas = symbol_canvas(screen, SCREEN_COLUMNS, SCREEN_ROWS, form, tried[i].style);
                 const auto cells = symbol_cells(canvas, SCREEN_COLUMNS, SCREEN_ROWS);
                 chafa_canvas_unref(canvas);
-                const double difference = picture_difference(screen, cells, SCREEN_COLUMNS, SCREEN_ROWS);
-                std::printf("    %-10s %-30s %6.2f\n", i == 0 ? form_label(form) : "", tried[i].name, difference);
+                const PictureDifference difference = picture_difference(screen, cells, SCREEN_COLUMNS, SCREEN_ROWS);
+                std::printf("    %-10s %-36s %6.2f %6.2f\n", i == 0 ? form_label(form) : "", tried[i].name,
+                            difference.mean, difference.worst);
                 if (!png_folder.empty()) {
                     write_png(png_folder + "/" + name + "-" + form_label(form) + "-" + std::to_string(i) + ".png",
                               cells_as_pixels(cells, SCREEN_COLUMNS, SCREEN_ROWS), SCREEN_COLUMNS * 8, SCREEN_ROWS * 8);

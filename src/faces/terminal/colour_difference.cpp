@@ -1,5 +1,6 @@
 #include "faces/terminal/colour_difference.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kalvenkuru {
@@ -101,31 +102,61 @@ std::vector<std::uint32_t> cells_as_pixels(const std::vector<SymbolCell>& cells,
     return pixels;
 }
 
-double picture_difference(const GraphicsScreen& screen, const std::vector<SymbolCell>& cells, int columns, int rows) {
-    const int width = columns * 8, height = rows * 8;
-    const std::vector<std::uint8_t> picture = rgba_pixels(screen, width, height);
-    const std::vector<std::uint32_t> drawn = cells_as_pixels(cells, columns, rows);
-    // Each block of 4 x 4 pixels, half a cell each way, averaged in linear light.
-    double total = 0;
-    int blocks = 0;
-    for (int by = 0; by < height; by += 4) {
-        for (int bx = 0; bx < width; bx += 4) {
-            Linear want, got;
-            for (int y = by; y < by + 4; ++y) {
-                for (int x = bx; x < bx + 4; ++x) {
-                    const std::size_t i = static_cast<std::size_t>(y) * width + x;
-                    const Linear p = linear_of((std::uint32_t{picture[i * 4]} << 16) |
-                                               (std::uint32_t{picture[i * 4 + 1]} << 8) | picture[i * 4 + 2]);
-                    const Linear d = linear_of(drawn[i]);
-                    want = {want.red + p.red / 16, want.green + p.green / 16, want.blue + p.blue / 16};
-                    got = {got.red + d.red / 16, got.green + d.green / 16, got.blue + d.blue / 16};
+namespace {
+
+// Each block of `size` x `size` pixels averaged in linear light, row by row.
+std::vector<Linear> block_means(const std::vector<std::uint32_t>& pixels, int width, int height, int size) {
+    std::vector<Linear> means;
+    const double share = 1.0 / (size * size);
+    for (int by = 0; by + size <= height; by += size) {
+        for (int bx = 0; bx + size <= width; bx += size) {
+            Linear mean;
+            for (int y = by; y < by + size; ++y) {
+                for (int x = bx; x < bx + size; ++x) {
+                    const Linear p = linear_of(pixels[static_cast<std::size_t>(y) * width + x]);
+                    mean = {mean.red + p.red * share, mean.green + p.green * share, mean.blue + p.blue * share};
                 }
             }
-            total += distance(oklab_of_linear(want), oklab_of_linear(got));
-            ++blocks;
+            means.push_back(mean);
         }
     }
-    return blocks ? total / blocks : 0;
+    return means;
+}
+
+}  // namespace
+
+PictureDifference picture_difference(const GraphicsScreen& screen, const std::vector<SymbolCell>& cells, int columns,
+                                     int rows) {
+    const int width = columns * 8, height = rows * 8;
+    const std::vector<std::uint8_t> rgba = rgba_pixels(screen, width, height);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        picture[i] = (std::uint32_t{rgba[i * 4]} << 16) | (std::uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
+    const std::vector<std::uint32_t> drawn = cells_as_pixels(cells, columns, rows);
+
+    PictureDifference difference;
+    const std::vector<Linear> want = block_means(picture, width, height, 4), got = block_means(drawn, width, height, 4);
+    for (std::size_t i = 0; i < want.size(); ++i)
+        difference.mean += distance(oklab_of_linear(want[i]), oklab_of_linear(got[i])) / want.size();
+
+    // Cells, then every four of them by two: a square on the screen.
+    const std::vector<Linear> want_cells = block_means(picture, width, height, 8);
+    const std::vector<Linear> got_cells = block_means(drawn, width, height, 8);
+    const auto area = [&](const std::vector<Linear>& means, int column, int row) {
+        Linear sum;
+        for (int y = row; y < row + 2; ++y) {
+            for (int x = column; x < column + 4; ++x) {
+                const Linear& c = means[static_cast<std::size_t>(y) * columns + x];
+                sum = {sum.red + c.red / 8, sum.green + c.green / 8, sum.blue + c.blue / 8};
+            }
+        }
+        return oklab_of_linear(sum);
+    };
+    for (int row = 0; row + 2 <= rows; ++row)
+        for (int column = 0; column + 4 <= columns; ++column)
+            difference.worst =
+                std::max(difference.worst, distance(area(want_cells, column, row), area(got_cells, column, row)));
+    return difference;
 }
 
 }  // namespace kalvenkuru

@@ -32,7 +32,19 @@ std::optional<std::array<std::uint8_t, 64>> block_pixels(char32_t symbol);
 // as their paper.
 std::vector<std::uint32_t> cells_as_pixels(const std::vector<SymbolCell>& cells, int columns, int rows);
 
-// The mean colour difference between the picture and its cells.
-double picture_difference(const GraphicsScreen& screen, const std::vector<SymbolCell>& cells, int columns, int rows);
+struct PictureDifference {
+    // Over the picture, in blocks of half a cell, where a fine pattern of
+    // mixed colours has blended.
+    double mean = 0;
+    // The largest over every area of four cells by two (a square on the
+    // screen), each as the eye sees it from a step away, its colours
+    // blended: a patch of wrong colour, a bright blotch in a dark sky, a
+    // wall in the wrong hue.
+    double worst = 0;
+};
+
+// How far the cells are from the picture.
+PictureDifference picture_difference(const GraphicsScreen& screen, const std::vector<SymbolCell>& cells, int columns,
+                                     int rows);
 
 }  // namespace kalvenkuru

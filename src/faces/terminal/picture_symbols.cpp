@@ -26,17 +26,19 @@ SymbolStyle symbol_style(PictureForm form, bool console_font) {
     style.symbols = static_cast<ChafaSymbolTags>(
         (console_font ? CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID : CHAFA_SYMBOL_TAG_BLOCK) |
         CHAFA_SYMBOL_TAG_SPACE);
-    // With fewer colours, they are matched as the eye sees them, and with 256
-    // or 16 mixed in a fine pattern where the picture shades between them; 8
-    // are too far apart to mix without noise. chafa's brightening for few
-    // colours would turn the night sky blue and magenta: it stays off. (The
-    // figures and the pictures side by side: bench/terminal_colours.)
     if (form == PictureForm::TrueColourSymbols) return style;
+    // With fewer colours they are matched as the eye sees them and mixed in
+    // a pattern as fine as a cell's pixels, where the shade symbols (░ ▒ ▓)
+    // can draw it: the night sky a mix of black and the darkest blue rather
+    // than patches of bright blue, the building a grey mix (with 8 colours,
+    // which have no grey, as near as they come). chafa's brightening for few
+    // colours would turn the sky blue and magenta: it stays off. (The
+    // figures, the worst patch among them, and the pictures side by side:
+    // bench/terminal_colours.)
     style.colour_space = CHAFA_COLOR_SPACE_DIN99D;
-    if (form != PictureForm::Colour8Symbols) {
-        style.dither = CHAFA_DITHER_MODE_ORDERED;
-        style.dither_grain = 2;
-    }
+    style.dither = CHAFA_DITHER_MODE_ORDERED;
+    style.dither_grain = 1;
+    if (!console_font) style.symbols = static_cast<ChafaSymbolTags>(style.symbols | CHAFA_SYMBOL_TAG_STIPPLE);
     return style;
 }
 

@@ -69,16 +69,20 @@ TEST(LowColourPictures, TheNightStaysDarkAndNearThePicture) {
     const GraphicsScreen screen = night();
     struct Limit {
         PictureForm form;
-        double difference;
+        double difference, worst;
     };
-    for (const Limit& limit : {Limit{PictureForm::TrueColourSymbols, 2}, Limit{PictureForm::Colour256Symbols, 8},
-                               Limit{PictureForm::Colour16Symbols, 14}, Limit{PictureForm::Colour8Symbols, 16}}) {
+    for (const Limit& limit :
+         {Limit{PictureForm::TrueColourSymbols, 2, 2}, Limit{PictureForm::Colour256Symbols, 8, 10},
+          Limit{PictureForm::Colour16Symbols, 14, 16}, Limit{PictureForm::Colour8Symbols, 16, 26}}) {
         ChafaCanvas* canvas =
             symbol_canvas(screen, SCREEN_COLUMNS, SCREEN_ROWS, limit.form, symbol_style(limit.form, false));
         const auto cells = symbol_cells(canvas, SCREEN_COLUMNS, SCREEN_ROWS);
         chafa_canvas_unref(canvas);
         const std::string name(picture_form_name(limit.form));
-        EXPECT_LT(picture_difference(screen, cells, SCREEN_COLUMNS, SCREEN_ROWS), limit.difference) << name;
+        const PictureDifference difference = picture_difference(screen, cells, SCREEN_COLUMNS, SCREEN_ROWS);
+        EXPECT_LT(difference.mean, limit.difference) << name;
+        // Nowhere a patch of the wrong colour: the wall is no solid blue.
+        EXPECT_LT(difference.worst, limit.worst) << name;
         // The sky (the top rows) is drawn in dark colours only: nothing of it
         // is as light as the wall, nor any purple or magenta.
         for (int i = 0; i < 5 * SCREEN_COLUMNS; ++i) {
