@@ -199,6 +199,25 @@ test('the opening picture is drawn as the renderer draws it', async () => {
   await context.close();
 });
 
+test('the screen is drawn at the size it is shown, its letters blended at the edges, not cut', async () => {
+  const {page, context} = await open();
+  await page.setViewport({width: 480, height: 640});
+  await bootToHub(page);
+  const shown = await page.$eval('#screen', (canvas) => {
+    const box = canvas.getBoundingClientRect();
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const greys = new Set();
+    for (let i = 0; i < data.length; i += 4) if (data[i] === data[i + 1] && data[i + 1] === data[i + 2]) greys.add(data[i]);
+    return {width: canvas.width, height: canvas.height, shownWidth: box.width * devicePixelRatio,
+            shownHeight: box.height * devicePixelRatio, greys: greys.size};
+  });
+  assert.ok(Math.abs(shown.width - shown.shownWidth) < 1 && Math.abs(shown.height - shown.shownHeight) < 1,
+            `the canvas has ${shown.width} x ${shown.height} pixels, shown as ${shown.shownWidth} x ${shown.shownHeight}`);
+  assert.ok(shown.width < 720, 'narrower than the text screen');
+  assert.ok(shown.greys > 8, `the grey and white letters show ${shown.greys} greys: blended, not cut to whole pixels`);
+  await context.close();
+});
+
 test('an uploaded save opens the keypad: the digit lit in red and four tones', async () => {
   const {page, context} = await open();
   const folder = await mkdtemp(join(tmpdir(), 'kalvenkuru-save-'));
