@@ -296,7 +296,7 @@ void ToldPage::write_cues(Wait wait, std::string& out) {
     grid_drawn_ = false;
     if (wait != Wait::Key) return;
     if (const std::optional<MazeWindow> window = maze_window(grid_)) {
-        if (!maze_told_) write_words(MAZE_KEYS, out);
+        if (!maze_told_) write_words(maze_keys_, out);
         // Drawn again in the same place: the step went into a wall.
         const bool bumped =
             drawn && maze_told_ && maze_told_->row == window->row && maze_told_->column == window->column;

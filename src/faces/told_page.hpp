@@ -22,8 +22,10 @@ namespace kalvenkuru {
 
 class ToldPage {
 public:
-    // `verbose`: every page is told whole each time it is drawn.
-    explicit ToldPage(bool verbose = false) : verbose_(verbose) {}
+    // `verbose`: every page is told whole each time it is drawn. `maze_keys`:
+    // how to move, told on entering the maze.
+    explicit ToldPage(bool verbose = false, std::string_view maze_keys = MAZE_KEYS)
+        : verbose_(verbose), maze_keys_(maze_keys) {}
     void set_verbose(bool verbose) { verbose_ = verbose; }
 
     // The text hooks of the device, passed on as they come.
@@ -77,6 +79,7 @@ private:
     void end_output_line(std::string& out);
 
     bool verbose_;
+    std::string_view maze_keys_;
     std::vector<Line> lines_;
     std::vector<std::string> previous_;  // the last page's lines, to tell what changed
     std::string previous_key_;           // and its first line

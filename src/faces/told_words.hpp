@@ -18,6 +18,8 @@ inline constexpr std::string_view ENTER_GOES_ON = "Enter jatkaa.";
 // The maze: how to move, said on entering it; a step that a wall stopped.
 inline constexpr std::string_view MAZE_KEYS =
     "Sokkelo. Liiku kirjaimilla u ylös, d alas, l vasemmalle, r oikealle; esc lopettaa pelin.";
+// The same where the keys are the keyboard's own (the page).
+inline constexpr std::string_view MAZE_ARROW_KEYS = "Sokkelo. Liiku nuolinäppäimillä; Esc lopettaa pelin.";
 inline constexpr std::string_view WALL = "Seinä.";
 // A step after which the same ways are open as before.
 inline constexpr std::string_view SAME_WAYS = "Samoin.";

@@ -48,7 +48,7 @@ private:
     std::vector<std::uint8_t> frame_;
     std::vector<std::uint32_t> pixels_;
     std::string text_;
-    ToldPage told_;  // the game's text for the page's reader, as the plain face tells it
+    ToldPage told_{false, MAZE_ARROW_KEYS};  // the game's text for the page's reader, as the plain face tells it
 };
 
 }  // namespace kalvenkuru

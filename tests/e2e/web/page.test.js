@@ -141,6 +141,40 @@ test('the live region tells a corridor come back to as its heading and choices, 
   await context.close();
 });
 
+test('the live region tells the maze as the ways open next to the player', async () => {
+  const {page, context, errors} = await open();
+  const folder = await mkdtemp(join(tmpdir(), 'kalvenkuru-save-'));
+  try {
+    // In the basement (slot 27), the dungeon's lock open (slot 11) and its passage found (slot 12).
+    await writeFile(join(folder, 'tunneli'), saveBytes({11: 1, 12: 1, 27: 1}));
+    await page.click('#reader-toggle');
+    await bootToHub(page);
+    await (await page.$('#upload')).uploadFile(join(folder, 'tunneli'));
+    await page.waitForFunction(() => document.querySelector('#saves-list').textContent.includes('tunneli'));
+    await page.click('#screen');
+    await play(page, [['9', ' 2) Load'], ['2', 'LOAD GAME NIMI'], ['tunneli', 'Loudaus suoritettu']]);
+    await page.keyboard.press('Space');
+    await waitFor(page, 'Minne haluat mennä ?');
+    await play(page, [['4', 'Olet vankityrmän sisällä.'], ['t', '2) Luuranko'], ['1', 'Menetkö sinne'],
+                      ['k', 'Tunneli-kompleksi'], ['k', '@']]);
+    const walk = async (key) => {
+      const before = (await told(page)).length;
+      await page.keyboard.press(key);
+      await page.waitForFunction((count) => document.querySelectorAll('#reader p').length > count, {}, before);
+      return (await told(page)).slice(before);
+    };
+    assert.deepEqual((await told(page)).slice(-2), ['Sokkelo. Liiku nuolinäppäimillä; Esc lopettaa pelin.',
+                                                    'Vapaana: ylös, alas.']);
+    assert.deepEqual(await walk('ArrowLeft'), ['Seinä.']);
+    assert.deepEqual(await walk('ArrowDown'), ['Vapaana: ylös, oikealle.']);
+    assert.ok(!(await told(page)).some((line) => line.includes('░')), 'the maze is told in words only');
+    assert.deepEqual(errors, []);
+  } finally {
+    await rm(folder, {recursive: true, force: true});
+    await context.close();
+  }
+});
+
 test('Tab leaves the game both ways, the reader\'s switches come before it and are remembered', async () => {
   const {page, context} = await open();
   await bootToHub(page);
