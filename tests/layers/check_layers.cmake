@@ -6,7 +6,7 @@
 #   face        src/faces/<name>/            platform, game, services, faces and itself
 #   app         src/app/                     anything
 # The game and the platform interfaces also stay free of the operating system
-# and of every outside library.
+# (POSIX or Windows) and of every outside library.
 #
 #   cmake -DSOURCE_DIR=<repository> -P check_layers.cmake
 
@@ -33,7 +33,8 @@ function(layer_of path out_layer out_name)
   set(${out_name} "${name}" PARENT_SCOPE)
 endfunction()
 
-set(SYSTEM_HEADERS "unistd\\.h|fcntl\\.h|sys/|poll\\.h|termios\\.h|pty\\.h|signal\\.h|csignal|dirent\\.h|pwd\\.h|dlfcn\\.h|pthread\\.h|thread|filesystem|fstream|curses|ncurses|SDL|chafa|png\\.h|emscripten")
+# POSIX, Windows and the outside libraries.
+set(SYSTEM_HEADERS "windows\\.h|winsock2?\\.h|shlobj\\.h|knownfolders\\.h|io\\.h|direct\\.h|process\\.h|conio\\.h|unistd\\.h|fcntl\\.h|sys/|poll\\.h|termios\\.h|pty\\.h|signal\\.h|csignal|dirent\\.h|pwd\\.h|dlfcn\\.h|pthread\\.h|thread|filesystem|fstream|curses|ncurses|SDL|chafa|png\\.h|emscripten")
 
 file(GLOB_RECURSE SOURCES RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.hpp ${SOURCE_DIR}/src/*.cpp)
 set(faults "")
@@ -67,7 +68,8 @@ foreach(source ${SOURCES})
       if(NOT allowed)
         string(APPEND faults "  src/${source} (${layer} ${name}) includes ${included} (${to} ${to_name})\n")
       endif()
-    elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>" AND layer MATCHES "^(platform|game)$")
+    elseif(layer MATCHES "^(platform|game)$" AND line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+      # The include's match last: each MATCHES sets CMAKE_MATCH_1 anew.
       set(included ${CMAKE_MATCH_1})
       if(included MATCHES "^(${SYSTEM_HEADERS})")
         string(APPEND faults "  src/${source} (${layer}) includes <${included}>, which ties it to the operating system or a library\n")
