@@ -30,7 +30,7 @@ constexpr std::array<CursorKey, 10> CURSOR_KEYS = {{
     {scan::PAGE_UP, 0x84, 0x99},
     {scan::PAGE_DOWN, 0x76, 0xA1},
     {scan::INSERT, 0x92, 0xA2},
-    {scan::DELETE, 0x93, 0xA3},
+    {scan::DEL, 0x93, 0xA3},
 }};
 
 KeyEvent cursor_key(Cursor key, int modifiers) {

@@ -68,7 +68,7 @@ std::uint8_t extended_scan(SDL_Keycode key) {
         case SDLK_INSERT:
             return scan::INSERT;
         case SDLK_DELETE:
-            return scan::DELETE;
+            return scan::DEL;
         case SDLK_F12:
             return scan::F12;
         default:

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyDown{"PageUp", SDLK_PAGEUP, KMOD_NONE, {K::extended(scan::PAGE_UP)}},
                       KeyDown{"PageDown", SDLK_PAGEDOWN, KMOD_NONE, {K::extended(scan::PAGE_DOWN)}},
                       KeyDown{"Insert", SDLK_INSERT, KMOD_NONE, {K::extended(scan::INSERT)}},
-                      KeyDown{"Delete", SDLK_DELETE, KMOD_NONE, {K::extended(scan::DELETE)}},
+                      KeyDown{"Delete", SDLK_DELETE, KMOD_NONE, {K::extended(scan::DEL)}},
                       KeyDown{"F1", SDLK_F1, KMOD_NONE, {K::extended(scan::F1)}},
                       KeyDown{"F10", SDLK_F10, KMOD_NONE, {K::extended(0x44)}},
                       KeyDown{"F12", SDLK_F12, KMOD_NONE, {K::extended(scan::F12)}},
