@@ -1,6 +1,4 @@
 // Kalvenkuru: escape from the hospital, floor by floor.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,8 +9,7 @@
 
 #include "app/command_line.hpp"
 #include "app/help.hpp"
-#include "platform/posix/save_folder.hpp"
-#include "platform/posix/standard_streams.hpp"
+#include "app/system.hpp"
 
 namespace {
 
@@ -30,7 +27,7 @@ int write_out(const std::string& text, const char* what) {
 int main(int argc, char** argv) {
     using namespace kalvenkuru;
     try {
-        hold_closed_standard_streams();
+        prepare_standard_streams();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kalvenkuru: %s\n", error.what());
         return 1;
@@ -53,7 +50,7 @@ int main(int argc, char** argv) {
     if (options.user_save_folder) {
         options.save_folder = user_save_folder();
         if (options.save_folder.empty()) {
-            std::fputs("kalvenkuru: no folder for the saves: neither XDG_DATA_HOME nor HOME names one\n", stderr);
+            std::fprintf(stderr, "kalvenkuru: no folder for the saves: %s\n", no_user_save_folder_reason().c_str());
             return 2;
         }
     }
@@ -64,7 +61,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const bool on_a_terminal = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
+    const bool on_a_terminal = player_at_the_keyboard();
     const Face* face = &face_to_start(command_line, on_a_terminal);
     if (const std::string unfit = face->unfit ? face->unfit() : std::string(); !unfit.empty()) {
         // A face asked for by name is refused; the one that merely suited

@@ -1,17 +1,10 @@
 #include "faces/plain/plain_device.hpp"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cmath>
-#include <csignal>
-#include <ctime>
 
 #include "faces/plain/key_notation.hpp"
 #include "faces/told_words.hpp"
-#include "platform/posix/time_of_day.hpp"
+#include "platform/time_of_day.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -32,54 +25,17 @@ std::string lower_case(std::string_view text) {
 }  // namespace
 
 PlainDevice::PlainDevice(int input, int output, PlainSettings settings)
-    : input_(input), output_(output), settings_(settings), page_(settings.verbose) {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &pipe_action_);
+    : streams_(open_text_streams(input, output)), settings_(settings), page_(settings.verbose) {}
+
+bool PlainDevice::stopped() const {
+    return streams_->stop_request() != 0 || streams_->reader_gone() || write_error_ != 0;
 }
 
-PlainDevice::~PlainDevice() { sigaction(SIGPIPE, &pipe_action_, nullptr); }
-
-bool PlainDevice::stopped() const { return signals_.stop_signal() != 0 || reader_gone_ || write_error_ != 0; }
-
-// Waits until the input has something to read (or has ended), a stop signal
-// comes or the reader of the output goes; false on the stop. A pipe whose
-// reader has gone polls as an error even while the game has nothing to say.
-bool PlainDevice::wait_for_input() {
-    for (;;) {
-        if (stopped()) return false;
-        std::array<pollfd, 3> fds{{{input_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}, {output_, 0, 0}}};
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
-            if (errno == EINTR) continue;  // a signal came: looked at above
-            return true;                   // the read tells what is wrong
-        }
-        if (fds[1].revents != 0) signals_.drain();
-        if (fds[2].revents & POLLERR) reader_gone_ = true;
-        if (stopped()) return false;
-        if (fds[0].revents != 0) return true;
-    }
-}
-
+// Any failure to write (a full disk, an output error) ends the game: the
+// player could not read what follows. So does a reader gone away, as the end
+// of input does.
 void PlainDevice::write(const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size() && write_error_ == 0 && !reader_gone_) {
-        const ssize_t wrote = ::write(output_, text.data() + done, text.size() - done);
-        if (wrote > 0) {
-            done += static_cast<std::size_t>(wrote);
-        } else if (wrote < 0 && errno == EINTR) {
-            continue;
-        } else if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd ready{output_, POLLOUT, 0};  // an output left non-blocking by whoever shares it
-            ::poll(&ready, 1, -1);
-        } else if (wrote < 0 && errno == EPIPE) {
-            reader_gone_ = true;  // no one reads on: the game ends as at the end of input
-        } else {
-            // Any other failure (a full disk, an output error) ends the game:
-            // the player could not read what follows.
-            write_error_ = wrote < 0 ? errno : EIO;
-        }
-    }
+    if (write_error_ == 0) write_error_ = streams_->write(text);
 }
 
 // The text goes out when the game waits, which tells what the page is for.
@@ -100,15 +56,15 @@ void PlainDevice::finish(const ProgramEnd& end, bool can_continue) {
 
 std::optional<std::string> PlainDevice::read_line() {
     while (complete_.empty() && !input_ended_) {
-        if (!wait_for_input()) return std::nullopt;  // no time is spent waiting
-        char chunk[4096];
-        const ssize_t got = ::read(input_, chunk, sizeof chunk);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (got <= 0) {
+        if (!streams_->wait_for_input()) return std::nullopt;  // no time is spent waiting
+        std::array<char, 4096> chunk;
+        const std::optional<std::size_t> got = streams_->read(chunk.data(), chunk.size());
+        if (!got) continue;
+        if (*got == 0) {
             input_ended_ = true;
             break;
         }
-        for (char c : std::string_view(chunk, static_cast<std::size_t>(got))) {
+        for (char c : std::string_view(chunk.data(), *got)) {
             if (c == '\n') {
                 if (!partial_.empty() && partial_.back() == '\r') partial_.pop_back();
                 complete_.push_back(std::move(partial_));
@@ -140,11 +96,7 @@ std::optional<std::string> PlainDevice::read_answer() {
 
 // Whether a line is there to be read without waiting: typed before the game
 // asked, so the terminal has echoed it already.
-bool PlainDevice::line_typed_ahead() {
-    if (!complete_.empty()) return true;
-    pollfd ready{input_, POLLIN, 0};
-    return ::poll(&ready, 1, 0) > 0;
-}
+bool PlainDevice::line_typed_ahead() { return !complete_.empty() || streams_->input_ready(); }
 
 KeyEvent PlainDevice::next_event() {
     // What was typed ahead is not played after a stop.
@@ -203,25 +155,15 @@ void PlainDevice::tone(int, int) {
 
 double PlainDevice::clock() { return time_of_day(); }
 
-// A stop signal ends the sleep at once; what is typed meanwhile waits for the
-// game's next question.
+// A stop request ends the sleep at once; what is typed meanwhile waits for
+// the game's next question.
 void PlainDevice::sleep(double seconds) {
     write(page_.take_output());
     rest(seconds);
 }
 
 void PlainDevice::rest(double seconds) {
-    if (!(seconds > 0)) return;
-    const double until = monotonic_seconds() + seconds;
-    while (!stopped()) {
-        const double left = until - monotonic_seconds();
-        if (!(left > 0)) return;
-        timespec wait{};
-        wait.tv_sec = static_cast<time_t>(left);
-        wait.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
-        pollfd signal_ready{signals_.fd(), POLLIN, 0};
-        if (::ppoll(&signal_ready, 1, &wait, nullptr) > 0) signals_.drain();
-    }
+    if (!stopped()) streams_->sleep(seconds);
 }
 
 void PlainDevice::set_graphics_mode() { write(page_.take_output()); }

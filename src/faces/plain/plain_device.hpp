@@ -5,16 +5,16 @@
 // gone (a pager quit, `| head`), whether the game writes or waits.
 #pragma once
 
-#include <csignal>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "console/console.hpp"
 #include "faces/told_page.hpp"
 #include "platform/device.hpp"
-#include "platform/posix/signal_pipe.hpp"
+#include "platform/text_streams.hpp"
 
 namespace kalvenkuru {
 
@@ -31,10 +31,9 @@ struct PlainSettings {
 class PlainDevice : public Device {
 public:
     // Reads lines from `input` and writes text to `output` (file descriptors,
-    // not owned). Takes the stop signals while it lives, and SIGPIPE is
-    // ignored: a reader gone away ends the input, it is not the game's death.
+    // not owned). Takes the stop requests while it lives; a reader gone
+    // away ends the input, it is not the game's death.
     PlainDevice(int input, int output, PlainSettings settings);
-    ~PlainDevice() override;
     PlainDevice(const PlainDevice&) = delete;
     PlainDevice& operator=(const PlainDevice&) = delete;
 
@@ -60,8 +59,8 @@ public:
     // game is kept to go on from.
     void finish(const ProgramEnd& end, bool can_continue);
 
-    // The stop signal that ended the input, or 0.
-    int stop_signal() const { return signals_.stop_signal(); }
+    // The stop request that ended the input (on POSIX the signal's number), or 0.
+    int stop_signal() const { return streams_->stop_request(); }
 
     // The error (an errno) of a write that failed and so ended the game, or 0.
     // A reader that has gone is none: its game ends as at the end of input.
@@ -77,14 +76,12 @@ private:
     // The same, after telling the page again for each retelling asked for.
     std::optional<std::string> read_answer();
     bool line_typed_ahead();
-    // A stop signal came, the reader has gone or the text could not be
+    // A stop request came, the reader has gone or the text could not be
     // written: the input is over.
     bool stopped() const;
-    bool wait_for_input();
     void write(const std::string& text);
 
-    int input_;
-    int output_;
+    std::unique_ptr<TextStreams> streams_;
     PlainSettings settings_;
     ToldPage page_;
     Wait wait_ = Wait::Key;
@@ -95,9 +92,6 @@ private:
     std::optional<std::string> held_;  // a line typed at a pause, for the next wait
     bool escaped_maze_ = false;        // the last key handed out was Esc, in the maze
     int write_error_ = 0;
-    bool reader_gone_ = false;
-    SignalPipe signals_;
-    struct sigaction pipe_action_ {};  // SIGPIPE's handling before the device
 };
 
 }  // namespace kalvenkuru

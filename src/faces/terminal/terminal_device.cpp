@@ -30,8 +30,8 @@
 #include "platform/audio/speaker.hpp"
 #include "platform/code_page.hpp"
 #include "platform/posix/signal_pipe.hpp"
-#include "platform/posix/time_of_day.hpp"
 #include "platform/posix/utf8_locale.hpp"
+#include "platform/time_of_day.hpp"
 
 namespace kalvenkuru {
 namespace {

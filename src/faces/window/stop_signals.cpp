@@ -8,31 +8,41 @@
 #include <array>
 #include <cerrno>
 #include <stdexcept>
+#include <thread>
+
+#include "platform/posix/signal_pipe.hpp"
 
 namespace kalvenkuru {
 
-StopSignals::StopSignals() {
+struct StopSignals::Impl {
+    SignalPipe signals;
+    int wake[2] = {-1, -1};  // closed to end the thread
+    std::thread thread;
+};
+
+StopSignals::StopSignals() : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (pipe2(wake_, O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe for the signal watcher");
+    if (pipe2(impl_->wake, O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe for the signal watcher");
 }
 
 StopSignals::~StopSignals() {
     stop_watching();
-    close(wake_[0]);
+    close(impl_->wake[0]);
 }
 
 void StopSignals::watch() {
-    if (thread_.joinable()) return;
-    thread_ = std::thread([this] {
+    Impl& d = *impl_;
+    if (d.thread.joinable()) return;
+    d.thread = std::thread([&d] {
         for (;;) {
-            std::array<pollfd, 2> fds{{{signals_.fd(), POLLIN, 0}, {wake_[0], POLLIN, 0}}};
+            std::array<pollfd, 2> fds{{{d.signals.fd(), POLLIN, 0}, {d.wake[0], POLLIN, 0}}};
             if (::poll(fds.data(), fds.size(), -1) < 0) {
                 if (errno == EINTR) continue;
                 return;
             }
             if (fds[1].revents != 0) return;
-            signals_.drain();
-            if (signals_.stop_signal() != 0) {
+            d.signals.drain();
+            if (d.signals.stop_signal() != 0) {
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;
                 SDL_PushEvent(&quit);
@@ -43,11 +53,14 @@ void StopSignals::watch() {
 }
 
 void StopSignals::stop_watching() {
-    if (wake_[1] >= 0) {
-        close(wake_[1]);
-        wake_[1] = -1;
+    Impl& d = *impl_;
+    if (d.wake[1] >= 0) {
+        close(d.wake[1]);
+        d.wake[1] = -1;
     }
-    if (thread_.joinable()) thread_.join();
+    if (d.thread.joinable()) d.thread.join();
 }
+
+int StopSignals::stop_signal() const { return impl_->signals.stop_signal(); }
 
 }  // namespace kalvenkuru

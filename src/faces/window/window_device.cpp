@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "faces/window/desktop.hpp"
 #include "faces/window/scaled_blit.hpp"
 #include "faces/window/shown_size.hpp"
 #include "faces/window/stop_signals.hpp"
@@ -19,8 +19,7 @@
 #include "faces/window/window_keys.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/pixels/pixel_screen.hpp"
-#include "platform/posix/time_of_day.hpp"
-#include "platform/posix/utf8_locale.hpp"
+#include "platform/time_of_day.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -28,18 +27,6 @@ namespace {
 constexpr Uint64 BLINK_MS = static_cast<Uint64>(CURSOR_BLINK_SECONDS * 1000);
 // Keys kept for the game beyond what it has taken; a flood beyond is dropped.
 constexpr std::size_t KEYS_KEPT = 256;
-
-bool desktop_driver(std::string_view driver) { return driver == "x11" || driver == "wayland"; }
-
-// SDL hands a title to an X desktop through the C library's locale, whose
-// characters must be UTF-8 for the Finnish letters to arrive; the game's own
-// locale stays as it was.
-void set_utf8_title(SDL_Window* window, const std::string& title) {
-    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
-    use_utf8_locale(LC_CTYPE);
-    SDL_SetWindowTitle(window, title.c_str());
-    std::setlocale(LC_CTYPE, previous.c_str());
-}
 
 // A key that closes the window after the game: not one held down and
 // repeating, and not a modifier alone (as when the player switches windows).
@@ -99,24 +86,22 @@ WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(
     SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", KALVENKURU_APP_ID);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    // Asked before SDL looks, whose probing would print messages of its own.
-    if (!driver_chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        throw NoDisplay("no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    const std::string desktops(desktop_names());
+    if (const std::string reason = no_desktop_reason(); !driver_chosen && !reason.empty()) throw NoDisplay(reason);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw NoDisplay(std::string("no display to open the window on (X11 or Wayland): ") + SDL_GetError());
-    // SDL would also take over a bare console's frame buffer; the window
-    // face belongs on a desktop unless told otherwise.
+        throw NoDisplay("no display to open the window on (" + desktops + "): " + SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver_chosen && !desktop_driver(driver ? driver : "")) {
+    if (!driver_chosen && !is_desktop_driver(driver ? driver : "")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw NoDisplay("no display to open the window on (X11 or Wayland)");
+        throw NoDisplay("no display to open the window on (" + desktops + ")");
     }
     // On X11 the window's own shared-memory image takes the frame, and a
     // blink sends only the cursor's cell; through a GL texture every blink
     // would draw and swap the whole window. The drivers without a screen
-    // (offscreen, dummy) have a plain framebuffer of their own too.
+    // (offscreen, dummy) have a plain framebuffer of their own too, and so
+    // does Windows's own driver, whose frame GDI copies to the window.
     const std::string_view name(driver ? driver : "");
-    if (name == "x11" || name == "offscreen" || name == "dummy")
+    if (name == "x11" || name == "offscreen" || name == "dummy" || name == "windows")
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_DisplayMode desktop{};
     SDL_Rect usable{0, 0, 1024, 768};
@@ -290,7 +275,7 @@ void WindowDevice::keep_last_screen(const std::string& title) {
     d.pump(0);  // what was typed before the end was meant for the game
     if (d.ended) return;
     d.game_over = true;
-    set_utf8_title(d.window, title);
+    set_window_title(d.window, title);
     d.cursor_on = false;  // nothing waits at the cursor any more
     d.redraw();
     while (!d.ended) d.pump(-1);

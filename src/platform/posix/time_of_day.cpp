@@ -1,4 +1,4 @@
-#include "platform/posix/time_of_day.hpp"
+#include "platform/time_of_day.hpp"
 
 #include <ctime>
 

@@ -1,4 +1,5 @@
-// The PC's clock, the local time of day, and a steady clock for timed waits.
+// The PC's clock, the local time of day, and a steady clock for timed waits:
+// each operating system's services give their own.
 #pragma once
 
 namespace kalvenkuru {
