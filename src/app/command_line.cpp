@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cstdint>
 
+// The terminal face, and so its options, is not built on Windows.
+#ifndef _WIN32
 #include "faces/terminal/picture_view.hpp"
+#endif
 #include "platform/pixels/font_8x16.hpp"
 
 namespace kalvenkuru {
@@ -33,6 +36,7 @@ std::string verbose_option(CommandLine& command_line, std::string_view) {
     return {};
 }
 
+#ifndef _WIN32
 std::string pictures_option(CommandLine& command_line, std::string_view value) {
     if (!picture_form_named(value))
         return "--pictures takes kitty, sixel, iterm, truecolour, 256, 16, 8 or none, not '" + std::string(value) + "'";
@@ -44,6 +48,8 @@ std::string no_bell_option(CommandLine& command_line, std::string_view) {
     command_line.options.terminal_bell = false;
     return {};
 }
+
+#endif
 
 std::string square_pixels_option(CommandLine& command_line, std::string_view) {
     command_line.options.square_pixels = true;
@@ -113,6 +119,7 @@ const std::vector<Option>& options() {
          "In the plain face, tell every page whole each time it is drawn, instead of only what changed and, on "
          "coming back to a page, its heading and choices.",
          verbose_option},
+#ifndef _WIN32
         {"--pictures", "", "FORM",
          "In the terminal face, draw the pictures in this form: kitty, sixel or iterm images, block symbols in "
          "truecolour, 256, 16 or 8 colours, or none (the picture told in words). Without it the terminal is asked "
@@ -122,6 +129,7 @@ const std::vector<Option>& options() {
          "In the terminal face, keep the keypad's tones silent where no sound device opens (the terminal's bell "
          "rings for them otherwise).",
          no_bell_option},
+#endif
         {"--square-pixels", "", "", "In the window face, square pixels instead of the PC monitor's 4:3 shape.",
          square_pixels_option},
         {"--font", "", "NAME",

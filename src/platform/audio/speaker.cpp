@@ -18,8 +18,10 @@
 #include "platform/audio/speaker.hpp"
 
 #include <SDL.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <condition_variable>
 #include <cstdint>
@@ -36,7 +38,13 @@ namespace {
 // Sound libraries below SDL (ALSA above all) write their complaints straight to
 // file descriptor 2, which is the player's terminal. While the audio system is
 // opened or closed, descriptor 2 points to /dev/null. The game is
-// single-threaded, so nothing of its own is lost meanwhile.
+// single-threaded, so nothing of its own is lost meanwhile. Windows's sound
+// systems write nothing there.
+#ifdef _WIN32
+struct QuietStderr {
+    QuietStderr() {}
+};
+#else
 class QuietStderr {
 public:
     QuietStderr() {
@@ -62,6 +70,7 @@ public:
 private:
     int saved_ = -1;
 };
+#endif
 
 void SDLCALL discard_log(void*, int, SDL_LogPriority, const char*) {}
 
