@@ -84,7 +84,7 @@ DWORD WINAPI listen_for_session_end(void*) {
     window_class.lpszClassName = SESSION_CLASS;
     RegisterClassW(&window_class);
     // A top-level window, never shown: a message-only one hears no session's end.
-    session_window = CreateWindowExW(0, SESSION_CLASS, L"Kalvenkuru", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
+    session_window = CreateWindowExW(0, SESSION_CLASS, L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
                                      window_class.hInstance, nullptr);
     SetEvent(session_ready);
     if (session_window == nullptr) return 0;
