@@ -9,6 +9,8 @@ set -u
 source "$(dirname "$0")/../window_session.sh"
 [ -x "$WINDOWS_GAME/kalvenkuru.exe" ] || fail "no Windows program in $WINDOWS_GAME (scripts/build-windows)"
 
+# A Wine server left from a check without a display would keep its desktop.
+wineserver -w
 start=$(date +%s%N)
 # Through start, as the desktop starts a program: without standard streams.
 (cd "$work/game" && exec wine start /wait /unix "$WINDOWS_GAME/kalvenkuru.exe" --square-pixels) </dev/null >"$work/stdout" 2>"$work/stderr" &
