@@ -2,7 +2,7 @@
 # The Windows program's window under Wine on Xvfb, started as from the desktop
 # (kalvenkuru.exe with no face asked for: the window is the default): its
 # screenshots are the renderer's pixels for the opening picture and the hub,
-# and QUIT from the menu closes it with status 0.
+# and QUIT from the menu and a key close it with status 0.
 #
 # Usage: window_test.sh LINUX_GAME SOURCE_DIR
 set -u
@@ -25,11 +25,14 @@ keys space
 expect_screen hub
 
 xdotool type --window "$window" --delay 60 "9"; keys Return; sleep 0.5
-xdotool type --window "$window" --delay 60 "6"; keys Return 2>/dev/null
+xdotool type --window "$window" --delay 60 "6"; keys Return
+# The last screen stays until a key.
+sleep 0.5
+keys space 2>/dev/null  # the window may be gone before the key is let go
 for ((i = 0; i < 100; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after QUIT"
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after QUIT and a key"
 wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/stderr")"
-echo "PASS: the Windows window shows the opening picture and the hub as rendered; QUIT exits 0"
+echo "PASS: the Windows window shows the opening picture and the hub as rendered; QUIT and a key exit 0"
