@@ -24,6 +24,14 @@ grep -qE '^ *[EW]: ' <<<"$report" && fail "appstreamcli warns: $report"
 grep -qx "Exec=kalvenkuru --[a-z]* --user-save-folder" "$prefix/share/applications/$id.desktop" ||
   fail "the desktop entry does not keep its saves in the player's data folder"
 
+# Each screenshot the metainfo names is one the build gathered, of the size it says.
+while read -r width height name; do
+  shot="$build/packaging/screenshots/$name"
+  [ -s "$shot" ] || fail "the metainfo names a screenshot $name the build did not gather"
+  file "$shot" | grep -q "$width x $height" || fail "$name is not $width x $height: $(file "$shot")"
+done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/screenshots/\([^<]*\)</image>.*|\1 \2 \3|p' \
+         "$prefix/share/metainfo/$id.metainfo.xml")
+
 version=$("$game" --version) || fail "--version failed"
 newest=$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" | head -n1 | cut -d'"' -f2)
 [ "$version" = "kalvenkuru $newest" ] || fail "--version says '$version', the metainfo's newest release is $newest"
