@@ -5,6 +5,7 @@
 //   src/faces/web/build.sh build-web && (cd tests/e2e/web && npm ci)
 //   node bench/web_page.mjs build-web/site
 import {readdir, readFile} from 'node:fs/promises';
+import {readdirSync, readFileSync} from 'node:fs';
 import {gzipSync} from 'node:zlib';
 import {join, resolve} from 'node:path';
 
@@ -14,6 +15,48 @@ const {bootToHub, launch, serve, waitFor} = await import('../tests/e2e/web/brows
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const figure = (name, value, goal) => console.log(`${name.padEnd(56)} ${value.padStart(10)}   (goal: ${goal})`);
+
+// CPU seconds and wake-ups (context switches) so far of the whole browser:
+// every thread of the browser's process and of every process under it.
+function browserUsage(browserPid) {
+  const parents = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      parents.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch { /* it has ended */ }
+  }
+  const inBrowser = (pid) => {
+    for (let at = pid; at > 1; at = parents.get(at)) if (at === browserPid) return true;
+    return false;
+  };
+  let cpu = 0;
+  let wakeUps = 0;
+  for (const pid of parents.keys()) {
+    if (!inBrowser(pid)) continue;
+    let tasks = [];
+    try { tasks = readdirSync(`/proc/${pid}/task`); } catch { continue; }
+    for (const task of tasks) {
+      try {
+        cpu += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]) / 1e9;
+        const status = readFileSync(`/proc/${pid}/task/${task}/status`, 'utf8');
+        for (const match of status.matchAll(/^(?:non)?voluntary_ctxt_switches:\s+([0-9]+)/gm)) wakeUps += Number(match[1]);
+      } catch { /* it has ended */ }
+    }
+  }
+  return {cpu, wakeUps};
+}
+
+// The whole browser's CPU (ms/s) and wake-ups a second over `seconds`,
+// after a settling second.
+async function browserIdle(browserPid, seconds) {
+  await new Promise((done) => setTimeout(done, 1000));
+  const start = browserUsage(browserPid);
+  await new Promise((done) => setTimeout(done, seconds * 1000));
+  const end = browserUsage(browserPid);
+  return {cpu: (end.cpu - start.cpu) / seconds * 1000, wakeUps: (end.wakeUps - start.wakeUps) / seconds};
+}
 
 // What the host sends, gzipped: everything up to the first screen, and the
 // ending's picture, fetched only at the end.
@@ -97,9 +140,20 @@ try {
   const end = await metric();
   const busy = (end.TaskDuration - start.TaskDuration) / seconds * 1000;
   const script = (end.ScriptDuration - start.ScriptDuration) / seconds * 1000;
+  // The whole browser while the game waits at the corridor after the
+  // player's keys (which let the page sound), beside the same browser with
+  // only an empty page open.
+  const browserPid = chromium.browser.process().pid;
+  const idleGame = [];
+  for (let round = 0; round < 3; ++round) idleGame.push(await browserIdle(browserPid, seconds));
   await context.close();
+  const emptyContext = await chromium.browser.createBrowserContext();
+  await (await emptyContext.newPage()).goto('about:blank');
+  const idleEmpty = [];
+  for (let round = 0; round < 3; ++round) idleEmpty.push(await browserIdle(browserPid, seconds));
+  await emptyContext.close();
 
-  figure('page load to first screen, median of 10', `${median(loads).toFixed(0)} ms`, 'under 200 ms');
+  figure('page load to first screen, median of 10', `${median(loads).toFixed(0)} ms`, 'at most 150 ms');
   figure('page load to first screen, slowest', `${Math.max(...loads).toFixed(0)} ms`, 'under 200 ms');
   figure('load to first screen, kept files, median of 10', `${median(warmLoads).toFixed(0)} ms`, 'under 200 ms');
   figure('load to first screen, network cut, median of 10', `${median(offlineLoads).toFixed(0)} ms`, 'under 200 ms');
@@ -112,6 +166,14 @@ try {
   figure('transferred, gzipped, all files', `${((await transferred()) / 1024).toFixed(0)} KB`, 'under 400 KB');
   figure('main thread busy while waiting for a key', `${busy.toFixed(2)} ms/s`, 'near 0: the cursor blink');
   figure('  of it in script', `${script.toFixed(2)} ms/s`, 'near 0');
+  const emptyCpu = median(idleEmpty.map(({cpu}) => cpu));
+  const emptyWakeUps = median(idleEmpty.map(({wakeUps}) => wakeUps));
+  figure('whole browser, an empty page, median of 3', `${emptyCpu.toFixed(1)} ms/s`, 'what a browser costs');
+  figure('  wake-ups a second', `${emptyWakeUps.toFixed(0)}`, 'what a browser costs');
+  figure('whole browser, the game waiting at the corridor, median', `${median(idleGame.map(({cpu}) => cpu)).toFixed(1)} ms/s`,
+         `at most 2x the empty page: ${(2 * emptyCpu).toFixed(1)} ms/s`);
+  figure('  wake-ups a second', `${median(idleGame.map(({wakeUps}) => wakeUps)).toFixed(0)}`,
+         `at most 2x the empty page: ${(2 * emptyWakeUps).toFixed(0)}`);
 } finally {
   await chromium.close();
   await server.close();

@@ -252,8 +252,26 @@ test('the screen is drawn at the size it is shown, its letters blended at the ed
   await context.close();
 });
 
-test('an uploaded save opens the keypad: the digit lit in red and four tones', async () => {
+test('an uploaded save opens the keypad: the digit lit in red and four tones, the speaker asleep between', async () => {
   const {page, context} = await open();
+  // What the page asks of the browser's audio, in order, each oscillator's
+  // start with the state of its context.
+  await page.evaluateOnNewDocument(() => {
+    window.audioLog = [];
+    for (const name of ['suspend', 'resume']) {
+      const original = AudioContext.prototype[name];
+      AudioContext.prototype[name] = function () {
+        window.audioLog.push(name);
+        return original.call(this);
+      };
+    }
+    const start = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function (...when) {
+      window.audioLog.push(`start ${this.context.state}`);
+      return start.apply(this, when);
+    };
+  });
+  await page.reload();
   const folder = await mkdtemp(join(tmpdir(), 'kalvenkuru-save-'));
   try {
     // The key card (slot 25) carried on the fifth floor (slot 27).
@@ -280,7 +298,14 @@ test('an uploaded save opens the keypad: the digit lit in red and four tones', a
     assert.equal((await rows(page))[6][2], '1');
     assert.equal(lit[6][2], 4, 'the digit just typed is red');
     assert.equal(lit[6][4], 7, 'the other digits are grey');
+    // Quiet after the tone, the speaker sleeps; the next tone wakes it and
+    // starts once it runs.
+    await page.waitForFunction(() => window.audioLog.at(-1) === 'suspend', {polling: 50, timeout: 10000});
+    const asleep = (await page.evaluate(() => window.audioLog)).length;
     await press('3', 2);
+    await page.waitForFunction((n) => window.audioLog.length >= n + 2, {polling: 20}, asleep);
+    assert.deepEqual((await page.evaluate(() => window.audioLog)).slice(asleep, asleep + 2),
+                     ['resume', 'start running']);
     await press('9', 3);
     await page.keyboard.press('6');
     await waitFor(page, 'Kellarikerros');
