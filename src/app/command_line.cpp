@@ -57,7 +57,7 @@ std::string square_pixels_option(CommandLine& command_line, std::string_view) {
 }
 
 std::string font_option(CommandLine& command_line, std::string_view value) {
-    if (!font_named(value)) return "--font takes terminus or unifont, not '" + std::string(value) + "'";
+    if (!font_named(value)) return "--font takes bold or unifont, not '" + std::string(value) + "'";
     command_line.options.font = value;
     return {};
 }
@@ -133,7 +133,7 @@ const std::vector<Option>& options() {
         {"--square-pixels", "", "", "In the window face, square pixels instead of the PC monitor's 4:3 shape.",
          square_pixels_option},
         {"--font", "", "NAME",
-         "In the window face, the text screen's font: terminus (the default, Terminus Font's bold glyphs, with "
+         "In the window face, the text screen's font: bold (the default, Terminus Font's bold glyphs, with "
          "strokes two pixels wide as on the PC) or unifont (GNU Unifont's thinner glyphs).",
          font_option},
         {"--help", "-h", "", "Show this help and exit.", help_option},

@@ -23,7 +23,7 @@ struct FaceOptions {
     bool user_save_folder = false;
     // The window face: square pixels instead of the monitor's 4:3 shape.
     bool square_pixels = false;
-    // The pixel faces' text screen font by name (terminus, unifont); empty:
+    // The pixel faces' text screen font by name (bold, unifont); empty:
     // the game's own.
     std::string font;
     // The plain face rings the terminal bell for the game's tones.

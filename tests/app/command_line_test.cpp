@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{"--pictures"}, Action::Error, "", {}, "--pictures needs a value"},
                       LineCase{{"--no-bell=yes"}, Action::Error, "", {}, "takes no value"},
                       LineCase{{"--font", "unifont", "--window"}, Action::Play, "window"},
-                      LineCase{{"--font=bold"}, Action::Error, "", {}, "--font takes terminus or unifont, not 'bold'"},
+                      LineCase{{"--font=bold"}, Action::Play, ""},
+                      LineCase{
+                          {"--font=terminus"}, Action::Error, "", {}, "--font takes bold or unifont, not 'terminus'"},
                       LineCase{{"-h"}, Action::Help}, LineCase{{"-V", "--plain"}, Action::Version, "plain"},
                       LineCase{{"-h=me"}, Action::Error, "", {}, "takes no value"},
                       LineCase{{"-hV"}, Action::Error, "", {}, "unknown option '-hV'"}, LineCase{{"--"}, Action::Play},

@@ -29,7 +29,7 @@ std::string title_after_the_game(bool kept) {
 int run_window_face(const FaceOptions& options) {
     std::unique_ptr<WindowDevice> device;
     try {
-        const Font* font = font_named(options.font.empty() ? "terminus" : options.font);
+        const Font* font = font_named(options.font.empty() ? "bold" : options.font);
         device = std::make_unique<WindowDevice>(options.square_pixels ? PixelShape::Square : PixelShape::Monitor,
                                                 font ? *font : TERMINUS_BOLD_8X16);
     } catch (const NoDisplay& error) {

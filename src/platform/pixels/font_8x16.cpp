@@ -3,7 +3,7 @@
 namespace kalvenkuru {
 
 const Font* font_named(std::string_view name) {
-    if (name == "terminus") return &TERMINUS_BOLD_8X16;
+    if (name == "bold") return &TERMINUS_BOLD_8X16;
     if (name == "unifont") return &UNIFONT_8X16;
     return nullptr;
 }

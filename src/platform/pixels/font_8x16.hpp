@@ -18,7 +18,9 @@ extern const Font TERMINUS_BOLD_8X16;
 // GNU Unifont's glyphs, with strokes one pixel wide.
 extern const Font UNIFONT_8X16;
 
-// The font a player names: "terminus" or "unifont"; null for any other name.
+// The font a player names: "bold" or "unifont"; null for any other name. The
+// bold one goes by what it is, not by its source font's name, which that
+// font's licence keeps for the font itself.
 const Font* font_named(std::string_view name);
 
 }  // namespace kalvenkuru
