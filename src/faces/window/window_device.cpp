@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "faces/window/desktop.hpp"
+#include "faces/window/display_loss.hpp"
 #include "faces/window/scaled_blit.hpp"
 #include "faces/window/shown_size.hpp"
 #include "faces/window/stop_signals.hpp"
@@ -59,6 +61,7 @@ struct WindowDevice::Impl {
     PixelShape shape;
     const Font& font;
     SDL_Window* window = nullptr;
+    std::optional<DisplayLoss> display_loss;
     WindowKeys keys;
     std::deque<KeyEvent> queued;
     bool ended = false;
@@ -115,6 +118,7 @@ WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw NoDisplay("cannot open the window: " + error);
     }
+    display_loss.emplace(window);
     SDL_SetWindowMinimumSize(window, FRAME_WIDTH, FRAME_HEIGHT);
     show_window_icon(window);
     SDL_StartTextInput();
@@ -130,6 +134,7 @@ WindowDevice::Impl::~Impl() {
 }
 
 void WindowDevice::Impl::redraw() {
+    if (display_loss && display_loss->happened()) return;  // nothing left to draw on
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return;
     ++full_redraws;
@@ -230,8 +235,12 @@ void WindowDevice::Impl::handle(const SDL_Event& event) {
 void WindowDevice::Impl::pump(int timeout_ms) {
     SDL_Event event;
     ++wake_ups;
-    if (timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms)) handle(event);
-    while (SDL_PollEvent(&event)) handle(event);
+    if (display_loss->next_event(event, timeout_ms)) handle(event);
+    while (display_loss->next_event(event, 0)) handle(event);
+    if (display_loss->happened()) {
+        ended = true;  // as when the window closes
+        return;
+    }
     blink_if_due();
 }
 
@@ -322,6 +331,7 @@ void WindowDevice::set_text_mode() {
 
 const TextScreen& WindowDevice::shown_screen() const { return impl_->shown; }
 int WindowDevice::stop_signal() const { return impl_->stops.stop_signal(); }
+bool WindowDevice::display_lost() const { return impl_->display_loss && impl_->display_loss->happened(); }
 std::string WindowDevice::title() const { return SDL_GetWindowTitle(impl_->window); }
 long WindowDevice::wake_ups() const { return impl_->wake_ups; }
 long WindowDevice::full_redraws() const { return impl_->full_redraws; }

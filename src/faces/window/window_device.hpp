@@ -50,6 +50,9 @@ public:
     const TextScreen& shown_screen() const;
     // The stop signal that ended the game, or 0 (a closed window, the menu).
     int stop_signal() const;
+    // The display went away under the window, which closed as if the desktop
+    // had closed it; nothing more is shown.
+    bool display_lost() const;
     // The window's title, as the desktop shows it.
     std::string title() const;
     // Wake-ups of the waiting loop so far, and redraws of the whole window.

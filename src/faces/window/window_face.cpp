@@ -1,5 +1,6 @@
 #include "faces/window/window_face.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -44,6 +45,13 @@ int run_window_face(const FaceOptions& options) {
     if (!end.stopped) {
         const bool kept = AutomaticSaving(&automatic_save).kept_game(GameState{}).has_value();
         device->keep_last_screen(title_after_the_game(kept));
+    }
+    if (device->display_lost()) {
+        // Kept as at a hang-up, and ended as one; the window is not closed,
+        // for there is nothing left to close it on.
+        std::fputs("kalvenkuru: the display went away, so the game ended as at a hang-up\n", stderr);
+        std::fputs(end_message(end).c_str(), stderr);
+        return exit_status_or_stop(SIGHUP, end.status);
     }
     const int stop_signal = device->stop_signal();
     device.reset();
