@@ -1,9 +1,10 @@
 # Ctrl-C, SIGTERM and SIGHUP at the hub end the game cleanly: the terminal
 # settings are as before, the hub stays readable, and the exit status tells
-# the signal. A terminal that goes away ends the game too.
+# the signal; so do the other signals that end a program unasked (SIGPIPE,
+# SIGALRM, SIGUSR1). A terminal that goes away ends the game too.
 source "$(dirname "$0")/tmux_session.sh" "$1"
 
-for stop in INT TERM HUP; do
+for stop in INT TERM HUP PIPE ALRM USR1; do
     kk_start 80 25
     kk_boot_to_hub
     if [ "$stop" = INT ]; then
@@ -32,4 +33,4 @@ for ((i = 0; i < 50; i++)); do
     sleep 0.1
 done
 kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; echo "FAIL: the game outlived its terminal" >&2; exit 1; }
-echo "PASS: INT, TERM, HUP and a closed terminal end the game cleanly"
+echo "PASS: INT, TERM, HUP, PIPE, ALRM, USR1 and a closed terminal end the game cleanly"

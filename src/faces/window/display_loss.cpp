@@ -38,6 +38,10 @@ void go_on_without_display(Display*, void*) {}
 
 DisplayLoss::DisplayLoss(SDL_Window* window) {
     display_lost = false;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &pipe_before_);
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(KALVENKURU_X11)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -49,6 +53,8 @@ DisplayLoss::DisplayLoss(SDL_Window* window) {
     (void)window;
 #endif
 }
+
+DisplayLoss::~DisplayLoss() { sigaction(SIGPIPE, &pipe_before_, nullptr); }
 
 bool DisplayLoss::next_event(SDL_Event& event, int timeout_ms) {
     if (display_lost) return false;

@@ -13,14 +13,16 @@
 namespace kalvenkuru {
 namespace {
 
-constexpr std::array<int, 6> SIGNALS = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGCONT};
+constexpr std::array<int, 10> SIGNALS = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,  SIGPIPE,
+                                         SIGALRM, SIGUSR1, SIGUSR2, SIGWINCH, SIGCONT};
 
-bool is_stop(int number) { return number == SIGINT || number == SIGTERM || number == SIGHUP || number == SIGQUIT; }
+bool is_stop(int number) { return number != SIGWINCH && number != SIGCONT; }
 
 int pipe_fds[2] = {-1, -1};
 volatile std::sig_atomic_t stop_signal_seen = 0;
 std::array<struct sigaction, SIGNALS.size()> previous{};
 std::array<bool, SIGNALS.size()> installed{};
+struct sigaction size_limit_before {};
 
 void on_signal(int number) {
     const int saved_errno = errno;
@@ -49,12 +51,19 @@ SignalPipe::SignalPipe() {
         installed[i] = !is_stop(SIGNALS[i]) || previous[i].sa_handler != SIG_IGN;
         if (installed[i]) sigaction(SIGNALS[i], &action, nullptr);
     }
+    // A file grown past the size limit (ulimit -f) is then a write that
+    // fails, told as a full disk, instead of the game's end.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &size_limit_before);
 }
 
 SignalPipe::~SignalPipe() {
     for (std::size_t i = 0; i < SIGNALS.size(); ++i)
         if (installed[i]) sigaction(SIGNALS[i], &previous[i], nullptr);
     installed = {};
+    sigaction(SIGXFSZ, &size_limit_before, nullptr);
     close(pipe_fds[0]);
     close(pipe_fds[1]);
     pipe_fds[0] = pipe_fds[1] = -1;

@@ -1,9 +1,12 @@
 // Signals as something a blocking wait can see: the handlers only note the
 // signal and write a byte into a pipe that a device polls beside its input.
 // SIGINT, SIGTERM, SIGHUP and SIGQUIT (Ctrl-\) ask the game to stop, which
-// every face turns into the end of input; SIGWINCH (the window changed size)
-// and SIGCONT (the game was resumed after Ctrl-Z) ask a terminal for the
-// screen to be drawn anew.
+// every face turns into the end of input; so do the other signals that would
+// end the program unasked (SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2), so that the
+// game is kept and the terminal given back before the program ends by them.
+// SIGWINCH (the window changed size) and SIGCONT (the game was resumed after
+// Ctrl-Z) ask a terminal for the screen to be drawn anew. SIGXFSZ is ignored:
+// a file grown past the size limit is a write that fails.
 #pragma once
 
 namespace kalvenkuru {
