@@ -7,6 +7,8 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(KALVENKURU_X11)
 #include <X11/Xlib.h>
+#include <signal.h>
+#define KALVENKURU_WATCH_X11
 #endif
 
 namespace kalvenkuru {
@@ -17,7 +19,10 @@ std::atomic<bool> display_lost{false};
 // Where a wait for SDL's events goes on when Xlib meets the loss inside it.
 thread_local std::jmp_buf* wait_in_progress = nullptr;
 
-#if defined(SDL_VIDEO_DRIVER_X11) && defined(KALVENKURU_X11)
+#ifdef KALVENKURU_WATCH_X11
+// SIGPIPE's handling before the watcher.
+struct sigaction pipe_before {};
+
 // Xlib's own way out of a display it has lost: its handler does not return.
 // Inside a wait for events the wait ends there (only SDL's and Xlib's frames
 // lie between, nothing of the game's); elsewhere, as in drawing, Xlib goes on
@@ -38,11 +43,11 @@ void go_on_without_display(Display*, void*) {}
 
 DisplayLoss::DisplayLoss(SDL_Window* window) {
     display_lost = false;
+#ifdef KALVENKURU_WATCH_X11
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &pipe_before_);
-#if defined(SDL_VIDEO_DRIVER_X11) && defined(KALVENKURU_X11)
+    sigaction(SIGPIPE, &ignore, &pipe_before);
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
@@ -54,7 +59,11 @@ DisplayLoss::DisplayLoss(SDL_Window* window) {
 #endif
 }
 
-DisplayLoss::~DisplayLoss() { sigaction(SIGPIPE, &pipe_before_, nullptr); }
+DisplayLoss::~DisplayLoss() {
+#ifdef KALVENKURU_WATCH_X11
+    sigaction(SIGPIPE, &pipe_before, nullptr);
+#endif
+}
 
 bool DisplayLoss::next_event(SDL_Event& event, int timeout_ms) {
     if (display_lost) return false;

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <signal.h>
 
 namespace kalvenkuru {
 
@@ -15,7 +14,7 @@ class DisplayLoss {
 public:
     // Watches the display of `window`, where it is an X display; one
     // watcher at a time. While it lives SIGPIPE is ignored: a connection to
-    // the display that breaks is told by Xlib.
+    // an X display that breaks is told by Xlib.
     explicit DisplayLoss(SDL_Window* window);
     ~DisplayLoss();
     DisplayLoss(const DisplayLoss&) = delete;
@@ -28,9 +27,6 @@ public:
 
     // Whether the display has gone: nothing may be drawn or asked of it then.
     bool happened() const;
-
-private:
-    struct sigaction pipe_before_ {};
 };
 
 }  // namespace kalvenkuru
