@@ -2,7 +2,8 @@
 # The window face on a real X server with no window manager (Xvfb): the hub at
 # the PC's 4:3 shape in windows of three sizes, each screenshot the golden
 # image the renderer's tests check (tests/faces/window/window_sizes_test.cpp):
-# narrower than the text screen, wide and low, and larger than once; F11,
+# narrower than the text screen, wide and low, and larger than once, and
+# one stretched past the screen, which is made the screen's size; F11,
 # which no window manager carries out, leaves the picture as it was. Then the
 # hub in the font --font names.
 #
@@ -35,6 +36,13 @@ for size in 480x360 1000x500 1024x768; do
     xdotool windowsize "$window" "${size%x*}" "${size#*x}"
     expect_window "hub_$size"
 done
+# Stretched far past the screen, the window is made the screen's size again:
+# its drawing surface costs no more than the screen's.
+xdotool windowsize "$window" 10000 10000
+sleep 1
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+[ "$geometry" = 1024x768 ] || fail "a window stretched to 10000 x 10000 stayed $geometry, past the screen's 1024 x 768"
+expect_window hub_1024x768
 
 # Full screen with no window manager to give it: the window keeps its size,
 # and the picture is scaled into it as it is, not cut off.

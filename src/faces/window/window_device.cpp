@@ -15,6 +15,7 @@
 #include "faces/window/desktop.hpp"
 #include "faces/window/display_loss.hpp"
 #include "faces/window/scaled_blit.hpp"
+#include "faces/window/screen_cap.hpp"
 #include "faces/window/shown_size.hpp"
 #include "faces/window/stop_signals.hpp"
 #include "faces/window/window_icon.hpp"
@@ -208,7 +209,8 @@ void WindowDevice::Impl::handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_RESTORED:
-                    redraw();
+                    // Larger than the screen, it is drawn once it is not.
+                    if (!keep_within_screen(window)) redraw();
                     break;
                 default:
                     break;
