@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     std::printf("Kalvenkuru in a pseudo-terminal of 80 x 25, TERM=xterm-256color\n");
     std::printf("  first screen (picture, if any) ...... %6zu bytes\n", first.size());
     std::printf("  the hub, drawn over the help screen . %6zu bytes\n", hub.size());
-    std::printf("  one typed letter echoed ............. %6zu bytes\n", echo.size());
+    std::printf("  one typed letter echoed ............. %6zu bytes   (goal: at most 12)\n", echo.size());
     std::printf("  Enter on an unknown answer .......... %6zu bytes\n", unknown.size());
     std::printf("  hub redrawn, same cells, key typed .. %6zu bytes\n", redraw_with_key.size());
     std::printf("  hub redrawn, nothing changed ........ %6zu bytes\n", redraw_same.size());

@@ -227,8 +227,11 @@ void per_key_figures() {
                                 "x", "\x7f");
 
     std::printf("CPU per key (mean of %d keys)\n", KEYS);
-    std::printf("  at the hub (a letter echoed or taken back) ... %7.1f us, %5.1f bytes\n", hub.cpu_us, hub.bytes);
-    std::printf("  per step in the maze ......................... %7.1f us, %5.1f bytes\n", maze.cpu_us, maze.bytes);
+    std::printf(
+        "  at the hub (a letter echoed or taken back) ... %7.1f us, %5.1f bytes   (goal: at most %.1f us, 12 bytes)\n",
+        hub.cpu_us, hub.bytes, 2 * echo.cpu_us);
+    std::printf("  per step in the maze ......................... %7.1f us, %5.1f bytes   (goal: at most 30 bytes)\n",
+                maze.cpu_us, maze.bytes);
     std::printf("  a raw echo program ........................... %7.1f us\n", echo.cpu_us);
 }
 

@@ -169,6 +169,10 @@ TerminalDevice::Impl::Impl(const TerminalSettings& settings) : bell(settings.bel
     colours = has_colors();
     if (colours) {
         start_color();
+        // Every cell names its own colours, so the terminal's own are what it
+        // is left in after each update: curses then puts it back with one
+        // short sequence instead of naming white on black anew.
+        use_default_colors();
         bright_colours = COLORS >= 16;
         for (int pc = 0; pc < 16; ++pc) {
             const TerminalColour colour = terminal_colour(pc, COLORS);
