@@ -19,23 +19,29 @@ wineserver -w
 
 printf '%-44s %8s   %s\n' "zip size" "$(($(stat -c %s "$zip") / 1024)) KB" "(goal: under 4 MB)"
 
-# CPU seconds of a command and its children, and of the wine server meanwhile.
+# CPU seconds of a command and its children.
 cpu_of() {
-    local server before after
-    server=$(pgrep -n -f "^/usr/lib/wine/wineserver" || true)
-    before=$([ -n "$server" ] && awk '{print $14 + $15}' "/proc/$server/stat" || echo 0)
-    local seconds
-    seconds=$({ /usr/bin/time -f "%U %S" "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -n1 | awk '{print $1 + $2}')
-    after=$([ -n "$server" ] && awk '{print $14 + $15}' "/proc/$server/stat" || echo 0)
-    awk -v s="$seconds" -v b="$before" -v a="$after" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.2f", s + (a - b) / hz}'
+    local TIMEFORMAT='%3U %3S'
+    { time "$@" >/dev/null 2>&1; } 2>&1 | tail -n1 | awk '{printf "%.2f", $1 + $2}'
+}
+# CPU seconds the prefix's Wine server has used so far (it lingers 10 s after
+# its last program, so one server serves the whole walkthrough).
+server_cpu() {
+    local server
+    server=$(pgrep -n -x wineserver || true)
+    [ -n "$server" ] && awk -v hz="$(getconf CLK_TCK)" '{printf "%.2f", ($14 + $15) / hz}' "/proc/$server/stat" || echo 0
 }
 answers=$(mktemp)
 grep -v '^#' "$root/tests/e2e/walkthrough.txt" >"$answers"
 state=$(mktemp -d)
 linux_cpu=$(XDG_STATE_HOME="$state" cpu_of sh -c "'$build/src/app/kalvenkuru' --seed 5 <'$answers'")
+wineserver -p10
+server_before=$(server_cpu)
 wine_cpu=$(cpu_of sh -c "wine '$program/kalvenkuru.com' --seed 5 <'$answers'")
+server_after=$(server_cpu)
+wine_cpu=$(awk -v p="$wine_cpu" -v a="$server_after" -v b="$server_before" 'BEGIN {printf "%.2f", p + a - b}')
 printf '%-44s %8s s  %s\n' "walkthrough CPU, Linux program" "$linux_cpu" ""
-printf '%-44s %8s s  %s\n' "walkthrough CPU, Windows program under Wine" "$wine_cpu" "(goal: within 1 s of Linux)"
+printf '%-44s %8s s  %s\n' "walkthrough CPU, Windows program under Wine" "$wine_cpu" "(goal: within 1 s of Linux; with the Wine server's)"
 
 # Start to the first frame: Xvfb, the program started as from the desktop,
 # screenshots until one is the opening picture.
@@ -46,6 +52,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
+wineserver -w  # a server of the plain runs above keeps a desktop without a display
 start=$(date +%s%N)
 (cd "$work" && exec wine start /wait /unix "$program/kalvenkuru.exe" --square-pixels) </dev/null >/dev/null 2>&1 &
 game=$!
