@@ -110,8 +110,13 @@ const std::vector<Option>& options() {
          "folder the game was started from. A name with a folder in it still goes where it says.",
          save_folder_option},
         {"--user-save-folder", "", "",
+#ifdef _WIN32
+         "Save and load bare save names in %APPDATA%\\kalvenkuru, made when missing: what the game does without "
+         "--save-folder.",
+#else
          "Save and load bare save names in $XDG_DATA_HOME/kalvenkuru, by default ~/.local/share/kalvenkuru, made "
          "when missing. The desktop entry starts the game with it.",
+#endif
          user_save_folder_option},
         {"--bell", "", "",
          "In the plain face, ring the terminal's bell for the game's tones (they are silent otherwise).", bell_option},
