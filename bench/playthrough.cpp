@@ -13,51 +13,20 @@
 #include <fstream>
 #include <string>
 
-#include "faces/plain/plain_device.hpp"
 #include "game/game.hpp"
+#include "plain_walkthrough.hpp"
 #include "platform/posix/posix_files.hpp"
 
 namespace {
 
 using namespace kalvenkuru;
-
-class VirtualClockDevice : public PlainDevice {
-public:
-    using PlainDevice::PlainDevice;
-    double clock() override { return now_; }
-
-protected:
-    void rest(double seconds) override { now_ += seconds; }
-
-private:
-    double now_ = 12 * 3600.0;
-};
+using namespace kalvenkuru::bench;
 
 double cpu_seconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-std::string answers() {
-    std::ifstream file(KALVENKURU_SOURCE_DIR "/tests/e2e/walkthrough.txt");
-    std::string text, line;
-    while (std::getline(file, line)) {
-        if (!line.starts_with("#")) text += line + "\n";
-    }
-    return text;
-}
-
-// A file holding `text`, read from its start.
-int file_of(const std::string& text) {
-    std::FILE* file = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fflush(file);
-    const int fd = dup(fileno(file));
-    std::fclose(file);
-    lseek(fd, 0, SEEK_SET);
-    return fd;
 }
 
 // The plain face started as a player starts it, left waiting for its first
@@ -98,7 +67,7 @@ double cpu_while_waiting(double seconds) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const std::string input = answers();
+    const std::string input = walkthrough_answers();
     double best = 1e9, total = 0;
     off_t written = 0;
     int status = -1;

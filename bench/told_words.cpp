@@ -10,46 +10,16 @@
 #include <fstream>
 #include <string>
 
-#include "faces/plain/plain_device.hpp"
 #include "game/game.hpp"
+#include "plain_walkthrough.hpp"
 #include "platform/posix/posix_files.hpp"
 
 namespace {
 
 using namespace kalvenkuru;
+using namespace kalvenkuru::bench;
 
 constexpr double WORDS_PER_MINUTE = 175;
-
-class VirtualClockDevice : public PlainDevice {
-public:
-    using PlainDevice::PlainDevice;
-    double clock() override { return now_; }
-
-protected:
-    void rest(double seconds) override { now_ += seconds; }
-
-private:
-    double now_ = 12 * 3600.0;
-};
-
-std::string answers() {
-    std::ifstream file(KALVENKURU_SOURCE_DIR "/tests/e2e/walkthrough.txt");
-    std::string text, line;
-    while (std::getline(file, line)) {
-        if (!line.starts_with("#")) text += line + "\n";
-    }
-    return text;
-}
-
-int file_of(const std::string& text) {
-    std::FILE* file = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fflush(file);
-    const int fd = dup(fileno(file));
-    std::fclose(file);
-    lseek(fd, 0, SEEK_SET);
-    return fd;
-}
 
 std::string contents(int fd) {
     std::string text;
@@ -70,7 +40,7 @@ struct Told {
 };
 
 Told tell_the_game(bool verbose) {
-    const int in = file_of(answers());
+    const int in = file_of(walkthrough_answers());
     const int out = file_of("");
     Told told;
     {

@@ -2,52 +2,24 @@
 // face there.
 #include <cstdio>
 #include <memory>
-#include <string>
 
-#include "faces/game_start.hpp"
-#include "faces/window/window_device.hpp"
 #include "faces/window/window_face.hpp"
-#include "game/automatic_saving.hpp"
+#include "faces/window/window_game.hpp"
 #include "game/game.hpp"
-#include "platform/pixels/font_8x16.hpp"
 #include "platform/windows/stop_requests.hpp"
 #include "platform/windows/user_folders.hpp"
 #include "platform/windows/windows_automatic_save.hpp"
 #include "platform/windows/windows_files.hpp"
 
 namespace kalvenkuru {
-namespace {
-
-// The window's title once the game is over, for as long as its last screen
-// stays: the game is over, a key closes the window, and a game lost or left
-// can be taken up again from its last corridor.
-std::string title_after_the_game(bool kept) {
-    return kept ? "Kalvenkuru – peli päättyi (näppäin sulkee; jatka: kalvenkuru --continue)"
-                : "Kalvenkuru – peli päättyi (näppäin sulkee)";
-}
-
-}  // namespace
 
 int run_window_face(const FaceOptions& options) {
-    std::unique_ptr<WindowDevice> device;
-    try {
-        const Font* font = font_named(options.font.empty() ? "terminus" : options.font);
-        device = std::make_unique<WindowDevice>(options.square_pixels ? PixelShape::Square : PixelShape::Monitor,
-                                                font ? *font : TERMINUS_BOLD_8X16);
-    } catch (const NoDisplay& error) {
-        std::fprintf(stderr, "kalvenkuru: %s\n", error.what());
-        return 2;
-    }
+    std::unique_ptr<WindowDevice> device = open_window(options);
+    if (!device) return 2;
     // Bare save names go to the player's saves folder unless the command line names another.
     WindowsFiles files(options.save_folder.empty() ? saves_folder() : options.save_folder);
     WindowsAutomaticSave automatic_save(local_state_folder());
-    const ProgramEnd end = play_game(*device, files, game_start(options, &automatic_save));
-    // A game that ended by itself leaves its last words readable, as the
-    // terminal does above the shell's prompt; one stopped from outside ends.
-    if (!end.stopped) {
-        const bool kept = AutomaticSaving(&automatic_save).kept_game(GameState{}).has_value();
-        device->keep_last_screen(title_after_the_game(kept));
-    }
+    const ProgramEnd end = play_in_window(*device, files, automatic_save, options);
     const int stop_request = device->stop_signal();
     device.reset();
     std::fputs(end_message(end).c_str(), stderr);
