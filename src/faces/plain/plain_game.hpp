@@ -1,0 +1,17 @@
+// What the plain face does alike on every system: it plays the game on the
+// plain device, tells how the game ended, and makes text that could not be
+// written the reason the program fails. Each system's start supplies its own
+// streams, files, automatic save and ending.
+#pragma once
+
+#include "console/console.hpp"
+#include "faces/face_options.hpp"
+#include "faces/plain/plain_device.hpp"
+#include "platform/automatic_save.hpp"
+#include "platform/files.hpp"
+
+namespace kalvenkuru {
+
+ProgramEnd play_plain(PlainDevice& device, Files& files, AutomaticSave& automatic_save, const FaceOptions& options);
+
+}  // namespace kalvenkuru
