@@ -24,14 +24,8 @@ expect_screen hub
 answer 4; answer t; answer 1
 kill "$xvfb_pid"
 xvfb_pid=""
-for ((i = 0; i < 50; i++)); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game outlived its display"
-wait "$game_pid"
-status=$?
-game_pid=""
+wait_for_end "losing its display" 5
+status=$end_status
 [ "$status" -eq 129 ] || fail "exit status $status, not 128 + SIGHUP: $(cat "$work/stderr")"
 [ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -q "display went away" "$work/stderr" ||
     fail "not one line on stderr about the display: $(cat "$work/stderr")"

@@ -26,19 +26,6 @@ answer() {
 }
 title() { xdotool getwindowname "$window"; }
 
-# Waits for the game to end, within two seconds; its exit status goes to end_status.
-wait_for_end() {
-    local i
-    for ((i = 0; i < 20; i++)); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the game"
-    wait "$game_pid"
-    end_status=$?
-    game_pid=""
-}
-
 to_hub() {
     expect_screen opening_picture
     keys space; sleep 0.5

@@ -50,4 +50,18 @@ expect_screen() {
     cp "$work/shot.png" "window_$1_shot.png" 2>/dev/null
     fail "the window does not show $1: $(cat "$work/compare") (screenshot kept as window_$1_shot.png)"
 }
+# Waits for the game to end by itself, within $2 seconds (two by default);
+# its exit status goes to end_status. $1 says what should have ended it.
+wait_for_end() {
+    local i
+    for ((i = 0; i < ${2:-2} * 10; i++)); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the game"
+    wait "$game_pid"
+    end_status=$?
+    game_pid=""
+}
+
 keys() { xdotool key --window "$window" --delay 60 "$@"; }

@@ -17,20 +17,6 @@ answer() {
     sleep 0.4
 }
 
-# Waits for the game to end by itself, within two seconds; its exit status
-# goes to end_status.
-wait_for_end() {
-    local i
-    for ((i = 0; i < 20; i++)); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the game"
-    wait "$game_pid"
-    end_status=$?
-    game_pid=""
-}
-
 # What the plain face's menu lists as carried, from the automatic save.
 carried() {
     printf '\n9\n5\n\n' | (cd "$work/game" && "$game" --plain --continue) | grep -A12 "^Tavarat jotka omistat"
