@@ -14,6 +14,16 @@ kk_fail() {
   exit 1
 }
 
+# Waits up to ten seconds for the output ($KK_DIR/out) to hold this text.
+wait_for_output() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    grep -qF -- "$1" "$KK_DIR/out" && return 0
+    sleep 0.1
+  done
+  kk_fail "the game never wrote: $1"
+}
+
 # The winning ending was written, once, with its picture, and nothing else
 # than text: no escape sequences, and the hidden maze never shown.
 kk_expect_won() {

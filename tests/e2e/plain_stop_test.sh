@@ -11,16 +11,6 @@ automatic_save="$XDG_STATE_HOME/kalvenkuru/automatic-save"
 mkdir "$KK_DIR/play"
 cd "$KK_DIR/play" || exit 1
 
-# Waits up to ten seconds for the output to hold this text.
-wait_for_output() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    grep -qF -- "$1" "$KK_DIR/out" && return 0
-    sleep 0.1
-  done
-  kk_fail "the game never wrote: $1"
-}
-
 for stop in TERM HUP; do
   rm -rf "$XDG_STATE_HOME" "$KK_DIR/input" "$KK_DIR/out" "$KK_DIR/err"
   mkfifo "$KK_DIR/input"

@@ -11,16 +11,6 @@ source "$(dirname "$0")/plain_common.sh"
 export XDG_STATE_HOME="$KK_DIR/state"
 automatic_save="$XDG_STATE_HOME/kalvenkuru/automatic-save"
 
-# Waits up to ten seconds for the output to hold this text.
-wait_for_output() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    grep -qF -- "$1" "$KK_DIR/out" && return 0
-    sleep 0.1
-  done
-  kk_fail "the game never wrote: $1"
-}
-
 # Waits up to ten seconds for the process to end; fails if it does not.
 wait_for_end() {
   local i
