@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/posix_automatic_save.hpp"
-#include "state/save_file.hpp"
+#include "game/state/save_file.hpp"
+#include "services/posix/posix_automatic_save.hpp"
 
 int main(int argc, char** argv) {
     using namespace kalvenkuru;

@@ -13,9 +13,9 @@
 #include <fstream>
 #include <string>
 
-#include "game/game.hpp"
+#include "game/play/play.hpp"
 #include "plain_walkthrough.hpp"
-#include "platform/posix/posix_files.hpp"
+#include "services/posix/posix_files.hpp"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "faces/terminal/colour_difference.hpp"
 #include "faces/terminal/picture_symbols.hpp"
-#include "graphics/image_file.hpp"
-#include "graphics/palette_file.hpp"
+#include "game/pictures/image_file.hpp"
+#include "game/pictures/palette_file.hpp"
 
 namespace {
 

@@ -38,14 +38,15 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.hpp"
 #include "faces/terminal/terminal_device.hpp"
-#include "game/fifth_floor_hub.hpp"
-#include "game/game.hpp"
-#include "graphics/picture.hpp"
-#include "locations/fifth_floor/elevator_keypad.hpp"
-#include "locations/finale/finale.hpp"
-#include "platform/posix/posix_files.hpp"
+#include "game/console/console.hpp"
+#include "game/engine/game.hpp"
+#include "game/locations/fifth_floor/elevator_keypad.hpp"
+#include "game/locations/fifth_floor/fifth_floor.hpp"
+#include "game/locations/finale/finale.hpp"
+#include "game/pictures/picture.hpp"
+#include "game/play/start.hpp"
+#include "services/posix/posix_files.hpp"
 
 namespace {
 

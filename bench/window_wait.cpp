@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/console.hpp"
 #include "faces/window/window_device.hpp"
+#include "game/console/console.hpp"
 
 namespace {
 

@@ -60,7 +60,7 @@ first_frame=""
 for ((i = 0; i < 600; i++)); do
     window=$(xdotool search --name '^Kalvenkuru$' 2>/dev/null | head -n1)
     if [ -n "$window" ] && import -window "$window" "png:$work/shot.png" 2>/dev/null &&
-        "$tools/compare_shot" "$work/shot.png" "$root/tests/platform/pixels/fixtures/opening_picture.png" >/dev/null; then
+        "$tools/compare_shot" "$work/shot.png" "$root/tests/services/pixels/fixtures/opening_picture.png" >/dev/null; then
         first_frame=$((($(date +%s%N) - start) / 1000000))
         break
     fi

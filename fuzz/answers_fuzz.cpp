@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.hpp"
+#include "game/console/console.hpp"
 #include "support/headless_device.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game.hpp"
-#include "game/save_load.hpp"
-#include "state/save_file.hpp"
+#include "game/engine/save_load.hpp"
+#include "game/play/play.hpp"
+#include "game/state/save_file.hpp"
 #include "support/headless_device.hpp"
 #include "support/memory_automatic_save.hpp"
 #include "support/memory_files.hpp"

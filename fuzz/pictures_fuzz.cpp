@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "graphics/image_file.hpp"
-#include "graphics/palette_file.hpp"
+#include "game/pictures/image_file.hpp"
+#include "game/pictures/palette_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kalvenkuru;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/save_file.hpp"
+#include "game/state/save_file.hpp"
 #include "support/memory_files.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

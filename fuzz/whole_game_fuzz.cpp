@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/game.hpp"
+#include "game/play/play.hpp"
 #include "support/headless_device.hpp"
 #include "support/memory_files.hpp"
 

@@ -49,13 +49,13 @@ Files: *
 Copyright: 2026 The Kalvenkuru developers
 License: Expat
 
-Files: src/platform/pixels/font_terminus.cpp
+Files: src/services/pixels/font_terminus.cpp
 Copyright: 2010-2014 Dimitar Toshkov Zhekov, with Reserved Font Name \"Terminus Font\"
 Comment: Terminus Font's bold 8 x 16 glyphs for code page 437
  (see THIRD-PARTY-NOTICES in the source).
 License: OFL-1.1
 
-Files: src/platform/pixels/font_unifont.cpp
+Files: src/services/pixels/font_unifont.cpp
 Copyright: 1998-2019 Roman Czyborra, Paul Hardy, Qianqian Fang, Andrew Miller,
  Johnnie Weaver, David Corbett, Luis Alejandro Gonzalez Miranda, Jungshik Shin
  and others

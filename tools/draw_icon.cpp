@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/pixels/icon.hpp"
+#include "services/pixels/icon.hpp"
 
 int main(int argc, char** argv) {
     const int size = argc == 3 ? std::atoi(argv[2]) : 0;

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/code_page.hpp"
+#include "pc/code_page.hpp"
 
 namespace {
 
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     out << kind->description
         << " Made by tools/make_font.cpp;\n"
            "// do not edit by hand.\n"
-           "#include \"platform/pixels/font_8x16.hpp\"\n\n"
+           "#include \"services/pixels/font_8x16.hpp\"\n\n"
            "namespace kalvenkuru {\n\n"
            "// clang-format off\n"
            "const Font "

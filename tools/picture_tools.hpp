@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics/image_file.hpp"
-#include "graphics/palette_file.hpp"
-#include "platform/device.hpp"
+#include "game/pictures/image_file.hpp"
+#include "game/pictures/palette_file.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru::tools {
 

@@ -7,7 +7,7 @@
 #ifndef _WIN32
 #include "faces/terminal/picture_view.hpp"
 #endif
-#include "platform/pixels/font_8x16.hpp"
+#include "services/pixels/font_8x16.hpp"
 
 namespace kalvenkuru {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "platform/posix/save_folder.hpp"
-#include "platform/posix/standard_streams.hpp"
+#include "services/posix/save_folder.hpp"
+#include "services/posix/standard_streams.hpp"
 
 namespace kalvenkuru {
 

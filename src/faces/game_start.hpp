@@ -2,7 +2,7 @@
 #pragma once
 
 #include "faces/face_options.hpp"
-#include "game/game.hpp"
+#include "game/play/play.hpp"
 
 namespace kalvenkuru {
 

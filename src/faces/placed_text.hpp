@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "faces/told_words.hpp"
-#include "platform/device.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru {
 

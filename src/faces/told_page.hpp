@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "faces/placed_text.hpp"
-#include "platform/device.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru {
 

@@ -4,7 +4,7 @@
 # screenshots compared with the renderer's pixels.
 game=$(realpath "$1")
 source_dir=$2
-fixtures="$source_dir/tests/platform/pixels/fixtures"
+fixtures="$source_dir/tests/services/pixels/fixtures"
 tools="$(dirname "$game")/../../tests/faces/window"
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)" >&2; exit 1; }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "game/location.hpp"
+#include "game/engine/location.hpp"
 
 namespace kalvenkuru::testing {
 

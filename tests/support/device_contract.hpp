@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
+#include "game/console/console.hpp"
 
 namespace kalvenkuru::testing {
 

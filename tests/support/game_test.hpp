@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.hpp"
-#include "game/game.hpp"
-#include "locations/location_table.hpp"
-#include "platform/code_page.hpp"
-#include "platform/device.hpp"
+#include "game/console/console.hpp"
+#include "game/engine/game.hpp"
+#include "game/play/location_table.hpp"
+#include "game/play/play.hpp"
+#include "pc/code_page.hpp"
+#include "pc/device.hpp"
 #include "support/headless_device.hpp"
 #include "support/memory_files.hpp"
 

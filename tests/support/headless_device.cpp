@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/code_page.hpp"
+#include "pc/code_page.hpp"
 
 namespace kalvenkuru {
 

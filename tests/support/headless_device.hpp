@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/device.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/automatic_save.hpp"
+#include "pc/automatic_save.hpp"
 
 namespace kalvenkuru::testing {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.hpp"
+#include "pc/files.hpp"
 
 namespace kalvenkuru::testing {
 

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "platform/windows/user_folders.hpp"
-#include "state/save_file.hpp"
+#include "game/state/save_file.hpp"
+#include "services/windows/user_folders.hpp"
 
 namespace kalvenkuru {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "faces/plain/key_notation.hpp"
 #include "faces/told_words.hpp"
-#include "platform/time_of_day.hpp"
+#include "pc/time_of_day.hpp"
 
 namespace kalvenkuru {
 namespace {

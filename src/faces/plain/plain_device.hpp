@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "console/console.hpp"
 #include "faces/told_page.hpp"
-#include "platform/device.hpp"
-#include "platform/text_streams.hpp"
+#include "game/play/play.hpp"
+#include "pc/device.hpp"
+#include "pc/text_streams.hpp"
 
 namespace kalvenkuru {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "faces/game_start.hpp"
-#include "game/game.hpp"
+#include "game/play/play.hpp"
 
 namespace kalvenkuru {
 

@@ -4,11 +4,11 @@
 // streams, files, automatic save and ending.
 #pragma once
 
-#include "console/console.hpp"
 #include "faces/face_options.hpp"
 #include "faces/plain/plain_device.hpp"
-#include "platform/automatic_save.hpp"
-#include "platform/files.hpp"
+#include "game/play/play.hpp"
+#include "pc/automatic_save.hpp"
+#include "pc/files.hpp"
 
 namespace kalvenkuru {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "faces/terminal/terminal_probe.hpp"
-#include "platform/device.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru {
 

@@ -2,7 +2,7 @@
 
 #include "faces/terminal/terminal_colours.hpp"
 #include "faces/terminal/viewport.hpp"
-#include "platform/code_page.hpp"
+#include "pc/code_page.hpp"
 
 namespace kalvenkuru {
 namespace {

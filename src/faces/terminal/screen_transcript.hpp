@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/device.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru {
 

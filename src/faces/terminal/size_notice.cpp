@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/code_page.hpp"
+#include "pc/code_page.hpp"
 
 namespace kalvenkuru {
 namespace {

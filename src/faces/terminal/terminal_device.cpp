@@ -27,11 +27,11 @@
 #include "faces/terminal/terminal_keys.hpp"
 #include "faces/terminal/terminal_probe.hpp"
 #include "faces/terminal/viewport.hpp"
-#include "platform/audio/speaker.hpp"
-#include "platform/code_page.hpp"
-#include "platform/posix/signal_pipe.hpp"
-#include "platform/posix/utf8_locale.hpp"
-#include "platform/time_of_day.hpp"
+#include "pc/code_page.hpp"
+#include "pc/time_of_day.hpp"
+#include "services/audio/speaker.hpp"
+#include "services/posix/signal_pipe.hpp"
+#include "services/posix/utf8_locale.hpp"
 
 namespace kalvenkuru {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "faces/terminal/picture_view.hpp"
-#include "platform/device.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru {
 

@@ -10,10 +10,10 @@
 #include "faces/game_start.hpp"
 #include "faces/terminal/terminal_device.hpp"
 #include "faces/terminal/terminal_type.hpp"
-#include "game/game.hpp"
-#include "platform/posix/posix_automatic_save.hpp"
-#include "platform/posix/posix_files.hpp"
-#include "platform/posix/signal_pipe.hpp"
+#include "game/play/play.hpp"
+#include "services/posix/posix_automatic_save.hpp"
+#include "services/posix/posix_files.hpp"
+#include "services/posix/signal_pipe.hpp"
 
 namespace kalvenkuru {
 namespace {

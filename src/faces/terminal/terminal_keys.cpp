@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/code_page.hpp"
+#include "pc/code_page.hpp"
 
 namespace kalvenkuru {
 namespace {

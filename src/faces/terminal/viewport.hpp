@@ -3,7 +3,7 @@
 // always in sight.
 #pragma once
 
-#include "platform/device.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/files.hpp"
+#include "pc/files.hpp"
 
 namespace kalvenkuru::page {
 

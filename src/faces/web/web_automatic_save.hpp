@@ -5,7 +5,7 @@
 // the page goes.
 #pragma once
 
-#include "platform/automatic_save.hpp"
+#include "pc/automatic_save.hpp"
 
 namespace kalvenkuru {
 

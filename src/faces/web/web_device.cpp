@@ -4,8 +4,8 @@
 #include <array>
 
 #include "faces/web/page_bridge.hpp"
-#include "platform/code_page.hpp"
-#include "platform/pixels/pixel_screen.hpp"
+#include "pc/code_page.hpp"
+#include "services/pixels/pixel_screen.hpp"
 
 namespace kalvenkuru {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "faces/told_page.hpp"
-#include "platform/device.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru {
 

@@ -5,7 +5,7 @@
 #include "faces/web/web_automatic_save.hpp"
 #include "faces/web/web_device.hpp"
 #include "faces/web/web_files.hpp"
-#include "game/game.hpp"
+#include "game/play/play.hpp"
 
 namespace kalvenkuru {
 

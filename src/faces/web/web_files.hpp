@@ -4,7 +4,7 @@
 // no folders, so a save name with a slash is a path that is not there.
 #pragma once
 
-#include "platform/files.hpp"
+#include "pc/files.hpp"
 
 namespace kalvenkuru {
 

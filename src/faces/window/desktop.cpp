@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/posix/utf8_locale.hpp"
+#include "services/posix/utf8_locale.hpp"
 
 namespace kalvenkuru {
 

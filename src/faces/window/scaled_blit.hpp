@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "faces/window/window_layout.hpp"
-#include "platform/pixels/pixel_scaler.hpp"
+#include "services/pixels/pixel_scaler.hpp"
 
 namespace kalvenkuru {
 

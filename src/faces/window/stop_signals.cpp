@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/posix/signal_pipe.hpp"
+#include "services/posix/signal_pipe.hpp"
 
 namespace kalvenkuru {
 

@@ -20,9 +20,9 @@
 #include "faces/window/stop_signals.hpp"
 #include "faces/window/window_icon.hpp"
 #include "faces/window/window_keys.hpp"
-#include "platform/audio/speaker.hpp"
-#include "platform/pixels/pixel_screen.hpp"
-#include "platform/time_of_day.hpp"
+#include "pc/time_of_day.hpp"
+#include "services/audio/speaker.hpp"
+#include "services/pixels/pixel_screen.hpp"
 
 namespace kalvenkuru {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "faces/window/window_layout.hpp"
-#include "platform/device.hpp"
-#include "platform/pixels/font_8x16.hpp"
+#include "pc/device.hpp"
+#include "services/pixels/font_8x16.hpp"
 
 namespace kalvenkuru {
 

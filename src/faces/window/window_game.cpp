@@ -4,9 +4,8 @@
 #include <string>
 
 #include "faces/game_start.hpp"
-#include "game/automatic_saving.hpp"
-#include "game/game.hpp"
-#include "platform/pixels/font_8x16.hpp"
+#include "game/play/play.hpp"
+#include "services/pixels/font_8x16.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -38,7 +37,7 @@ ProgramEnd play_in_window(WindowDevice& device, Files& files, AutomaticSave& aut
     // A game that ended by itself leaves its last words readable, as the
     // terminal does above the shell's prompt; one stopped from outside ends.
     if (!end.stopped) {
-        const bool kept = AutomaticSaving(&automatic_save).kept_game(GameState{}).has_value();
+        const bool kept = holds_a_game_to_continue(automatic_save);
         device.keep_last_screen(title_after_the_game(kept));
     }
     return end;

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "console/console.hpp"
 #include "faces/face_options.hpp"
 #include "faces/window/window_device.hpp"
-#include "platform/automatic_save.hpp"
-#include "platform/files.hpp"
+#include "game/play/play.hpp"
+#include "pc/automatic_save.hpp"
+#include "pc/files.hpp"
 
 namespace kalvenkuru {
 

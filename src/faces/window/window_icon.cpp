@@ -1,6 +1,6 @@
 #include "faces/window/window_icon.hpp"
 
-#include "platform/pixels/icon.hpp"
+#include "services/pixels/icon.hpp"
 
 namespace kalvenkuru {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/device.hpp"
+#include "pc/device.hpp"
 
 namespace kalvenkuru {
 

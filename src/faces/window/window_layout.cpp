@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/pixels/pixel_screen.hpp"
+#include "services/pixels/pixel_screen.hpp"
 
 namespace kalvenkuru {
 namespace {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <vector>
 
-#include "graphics/image_file.hpp"
-#include "graphics/palette_file.hpp"
-#include "platform/pixels/pixel_screen.hpp"
+#include "game/pictures/image_file.hpp"
+#include "game/pictures/palette_file.hpp"
+#include "services/pixels/pixel_screen.hpp"
 
 int main(int argc, char** argv) {
     using namespace kalvenkuru;

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "faces/told_words.hpp"
-#include "game/game.hpp"
-#include "locations/fifth_floor/elevator_keypad.hpp"
-#include "locations/location_table.hpp"
+#include "game/engine/game.hpp"
+#include "game/locations/fifth_floor/elevator_keypad.hpp"
+#include "game/play/location_table.hpp"
 #include "plain_harness.hpp"
 #include "support/memory_files.hpp"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "faces/plain/plain_device.hpp"
-#include "game/game.hpp"
-#include "locations/location_table.hpp"
+#include "game/engine/game.hpp"
+#include "game/play/location_table.hpp"
 #include "support/memory_files.hpp"
 
 namespace kalvenkuru::testing {

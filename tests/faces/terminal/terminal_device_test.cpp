@@ -20,7 +20,7 @@
 #include <string>
 
 #include "faces/terminal/pty_child.hpp"
-#include "platform/code_page.hpp"
+#include "pc/code_page.hpp"
 
 namespace kalvenkuru {
 namespace {

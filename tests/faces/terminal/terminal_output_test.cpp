@@ -7,8 +7,8 @@
 #include "faces/terminal/screen_transcript.hpp"
 #include "faces/terminal/size_notice.hpp"
 #include "faces/terminal/terminal_colours.hpp"
-#include "platform/code_page.hpp"
-#include "platform/posix/utf8_locale.hpp"
+#include "pc/code_page.hpp"
+#include "services/posix/utf8_locale.hpp"
 
 namespace kalvenkuru {
 namespace {

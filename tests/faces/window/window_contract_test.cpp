@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "faces/window/window_device.hpp"
-#include "platform/code_page.hpp"
+#include "pc/code_page.hpp"
 #include "support/device_contract.hpp"
 #include "support/headless_device.hpp"
 

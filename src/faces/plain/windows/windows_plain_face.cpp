@@ -8,11 +8,11 @@
 #include "faces/plain/plain_device.hpp"
 #include "faces/plain/plain_face.hpp"
 #include "faces/plain/plain_game.hpp"
-#include "game/game.hpp"
-#include "platform/windows/stop_requests.hpp"
-#include "platform/windows/user_folders.hpp"
-#include "platform/windows/windows_automatic_save.hpp"
-#include "platform/windows/windows_files.hpp"
+#include "game/play/play.hpp"
+#include "services/windows/stop_requests.hpp"
+#include "services/windows/user_folders.hpp"
+#include "services/windows/windows_automatic_save.hpp"
+#include "services/windows/windows_files.hpp"
 
 namespace kalvenkuru {
 

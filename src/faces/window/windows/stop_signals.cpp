@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "platform/windows/stop_requests.hpp"
+#include "services/windows/stop_requests.hpp"
 
 namespace kalvenkuru {
 namespace {

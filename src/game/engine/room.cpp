@@ -1,0 +1,86 @@
+#include "game/engine/room.hpp"
+
+#include "game/engine/screens.hpp"
+#include "game/engine/shared_commands.hpp"
+
+namespace kalvenkuru {
+
+Location run_passes(Game& game, const std::function<Outcome()>& pass) {
+    for (;;) {
+        game.console.clear_screen();
+        if (Outcome next = pass()) return *next;
+        game.console.wait_key();
+    }
+}
+
+Outcome room_pass(Game& game, const Room& room) {
+    Console& console = game.console;
+    console.print_heading(room.title, room.underline_colour, room.underline_length);
+    if (room.describe) {
+        if (Outcome next = room.describe()) return next;
+    }
+    const std::string answer = console.ask(room.prompt);
+    if (room.empty_line_after_answer) console.print_line();
+    for (const auto& command : room.commands) {
+        if (answer == command.letter) return command.action();
+    }
+    return std::nullopt;
+}
+
+Location run_room(Game& game, const Room& room) {
+    return run_passes(game, [&] { return room_pass(game, room); });
+}
+
+Action help_action(Game& game) {
+    return [&game]() -> Outcome {
+        show_help(game);
+        return std::nullopt;
+    };
+}
+
+Action inventory_action(Game& game) {
+    return [&game]() -> Outcome {
+        list_inventory(game);
+        return std::nullopt;
+    };
+}
+
+Action give_action(Game& game) {
+    return [&game]() -> Outcome {
+        give_prompt(game);
+        return std::nullopt;
+    };
+}
+
+Action read_action(Game& game) {
+    return [&game]() -> Outcome {
+        read_command(game);
+        return std::nullopt;
+    };
+}
+
+Action go_to(Location location) {
+    return [location]() -> Outcome { return location; };
+}
+
+Action use_action(Game& game, std::string what_prompt, std::string on_prompt, std::function<Outcome()> rules) {
+    return [&game, what_prompt = std::move(what_prompt), on_prompt = std::move(on_prompt),
+            rules = std::move(rules)]() -> Outcome {
+        game.state.use_what = game.console.ask(what_prompt);
+        game.state.use_on = game.console.ask(on_prompt);
+        combine_step(game);
+        return rules ? rules() : std::nullopt;
+    };
+}
+
+std::string examine_list(Game& game, std::string_view heading, int underline_length,
+                         const std::vector<ExamineLine>& lines, std::string_view prompt, bool add_question_mark) {
+    Console& console = game.console;
+    console.print_heading(heading, 1, underline_length);
+    for (const auto& line : lines) {
+        if (line.shown) console.print_line(line.text);
+    }
+    return console.ask(prompt, add_question_mark);
+}
+
+}  // namespace kalvenkuru

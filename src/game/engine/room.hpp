@@ -1,0 +1,67 @@
+// The shape most locations share: clear the screen, heading, description,
+// one prompt, act on a one-letter command, wait for a key, and again.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/engine/game.hpp"
+
+namespace kalvenkuru {
+
+using Action = std::function<Outcome()>;
+
+struct Command {
+    std::string letter;
+    Action action;
+};
+
+struct Room {
+    std::string title;
+    int underline_colour = 1;
+    int underline_length = 0;
+    // The description below the heading, with any empty line before the
+    // prompt. A room that must end its pass before the prompt (the guard at
+    // his post, a locked door) returns where to go instead.
+    std::function<Outcome()> describe;
+    std::string prompt;
+    bool empty_line_after_answer = false;
+    // In the order the room tests them; the first letter that matches acts.
+    std::vector<Command> commands;
+};
+
+// Repeats `pass` (after clearing the screen) with a key wait after each,
+// until a pass hands control on. Hubs and rooms alike run on this loop.
+Location run_passes(Game& game, const std::function<Outcome()>& pass);
+
+// One pass of a room: heading, description, prompt, the command.
+Outcome room_pass(Game& game, const Room& room);
+
+// A room's passes until the player leaves it.
+Location run_room(Game& game, const Room& room);
+
+// ---- The commands that work the same in every room ----
+
+Action help_action(Game& game);       // "o"
+Action inventory_action(Game& game);  // "i"
+Action give_action(Game& game);       // "a", where nothing can be given
+Action read_action(Game& game);       // "l"
+Action go_to(Location location);      // "p" and the like
+
+// "k": asks what to use and on what, runs combine_step, then the room's rules.
+Action use_action(Game& game, std::string what_prompt, std::string on_prompt, std::function<Outcome()> rules);
+
+// An examine list: its heading (blue underline), the lines that are shown,
+// and the answer to the prompt.
+struct ExamineLine {
+    std::string text;
+    bool shown = true;
+};
+std::string examine_list(Game& game, std::string_view heading, int underline_length,
+                         const std::vector<ExamineLine>& lines, std::string_view prompt,
+                         bool add_question_mark = false);
+
+}  // namespace kalvenkuru

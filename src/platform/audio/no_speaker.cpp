@@ -1,8 +1,0 @@
-// A build without SDL2 has no sound device: every tone says so at once.
-#include "platform/audio/speaker.hpp"
-
-namespace kalvenkuru {
-
-bool speaker_tone(int, int) { return false; }
-
-}  // namespace kalvenkuru
