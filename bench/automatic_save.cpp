@@ -1,4 +1,4 @@
-// What keeping the automatic save costs a corridor: the time of one write on
+// What keeping the automatic save costs a hub: the time of one write on
 // this disk (made whole, flushed and put in place), and how many writes a
 // whole game makes.
 //
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/state/save_file.hpp"
-#include "services/posix/posix_automatic_save.hpp"
+#include "services/posix/posix_automatic_save_store.hpp"
 
 int main(int argc, char** argv) {
     using namespace kalvenkuru;
@@ -30,12 +30,12 @@ int main(int argc, char** argv) {
         made = pattern;
         folder = (made / "kalvenkuru").string();
     }
-    PosixAutomaticSave kept(folder);
+    PosixAutomaticSaveStore kept(folder);
     std::vector<double> milliseconds;
     GameState state;
     state.floor = 5;
     for (int i = 0; i < count; ++i) {
-        state.has_mirror = static_cast<float>(i % 2);  // a changed game each time, as a corridor writes only then
+        state.has_mirror = static_cast<float>(i % 2);  // a changed game each time, as a hub writes only then
         const auto start = std::chrono::steady_clock::now();
         if (const auto error = kept.write(SAVE_FILE_MINIMUM, save_values(state))) {
             std::fprintf(stderr, "write failed: %s\n", std::string(file_error_words(*error)).c_str());

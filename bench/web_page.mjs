@@ -140,7 +140,7 @@ try {
   const end = await metric();
   const busy = (end.TaskDuration - start.TaskDuration) / seconds * 1000;
   const script = (end.ScriptDuration - start.ScriptDuration) / seconds * 1000;
-  // The whole browser while the game waits at the corridor after the
+  // The whole browser while the game waits at the hub after the
   // player's keys (which let the page sound), beside the same browser with
   // only an empty page open.
   const browserPid = chromium.browser.process().pid;
@@ -170,7 +170,7 @@ try {
   const emptyWakeUps = median(idleEmpty.map(({wakeUps}) => wakeUps));
   figure('whole browser, an empty page, median of 3', `${emptyCpu.toFixed(1)} ms/s`, 'what a browser costs');
   figure('  wake-ups a second', `${emptyWakeUps.toFixed(0)}`, 'what a browser costs');
-  figure('whole browser, the game waiting at the corridor, median', `${median(idleGame.map(({cpu}) => cpu)).toFixed(1)} ms/s`,
+  figure('whole browser, the game waiting at the hub, median', `${median(idleGame.map(({cpu}) => cpu)).toFixed(1)} ms/s`,
          `at most 2x the empty page: ${(2 * emptyCpu).toFixed(1)} ms/s`);
   figure('  wake-ups a second', `${median(idleGame.map(({wakeUps}) => wakeUps)).toFixed(0)}`,
          `at most 2x the empty page: ${(2 * emptyWakeUps).toFixed(0)}`);

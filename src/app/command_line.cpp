@@ -102,7 +102,7 @@ const std::vector<Option>& options() {
          seed_option},
         {"--continue", "", "",
          "Take up the game where it was left: the automatic save is loaded after the opening picture and the game "
-         "goes on at its corridor, as loading a save from the menu would. With no automatic save a new game "
+         "goes on at its hub, as loading a save from the menu would. With no automatic save a new game "
          "begins, and the story page says so on its last line.",
          continue_option},
         {"--save-folder", "", "DIR",

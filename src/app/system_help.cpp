@@ -34,12 +34,12 @@ void add_system_help(std::vector<HelpSection>& sections, std::string_view instal
            "/tmp/game or saves/game, always goes where it says, from the folder the game was started from."},
           {"automatic save",
            "The game keeps one save of its own, in the same form as the player's saves: the file automatic-save in "
-           "$XDG_STATE_HOME/kalvenkuru, by default ~/.local/state/kalvenkuru. It is written each time a corridor is "
+           "$XDG_STATE_HOME/kalvenkuru, by default ~/.local/state/kalvenkuru. It is written each time a hub is "
            "drawn, and once more when the game is stopped from "
            "outside (Ctrl-C, the terminal or window closed, a hang-up, SIGTERM, the end of input), so that "
-           "--continue takes the game up at the last corridor with everything carried. A death, Esc in the maze "
-           "and quitting from the menu leave it as the last corridor wrote it; winning the game removes it; a "
-           "new game replaces it at its first corridor. It never touches the player's own saves, and a "
+           "--continue takes the game up at the last hub with everything carried. A death, Esc in the maze "
+           "and quitting from the menu leave it as the last hub wrote it; winning the game removes it; a "
+           "new game replaces it at its first hub. It never touches the player's own saves, and a "
            "failure to write it never stops the game: it is told on standard error after the game."},
           {"pictures",
            "The pictures (vansu.pal, vansu.kuv, vansu2.pal and vansu2.kuv) are looked for in the current folder, in "

@@ -6,7 +6,7 @@
 
 namespace kalvenkuru {
 
-inline GameStart game_start(const FaceOptions& options, AutomaticSave* automatic_save) {
+inline GameStart game_start(const FaceOptions& options, AutomaticSaveStore* automatic_save) {
     GameStart start;
     if (options.seed) start.random = seeded_random(*options.seed);
     start.automatic_save = automatic_save;

@@ -98,7 +98,7 @@ void ToldPage::cleared() {
     open_line_.reset();
 }
 
-// The page's first line of text names it: a room's title, the corridor's.
+// The page's first line of text names it: a room's title, the hub's.
 std::string ToldPage::page_key() const {
     for (const Line& line : lines_) {
         const std::string_view text = trimmed(line.text);

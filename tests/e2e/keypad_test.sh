@@ -1,7 +1,7 @@
 # The elevator keypad in a real 80 x 25 terminal: a saved game with the key card
 # is loaded, the card opens the keypad in the elevator hall, and the keypad's
 # box characters stand at their cells with the digit just typed lit in red; a
-# wrong code on the fifth floor leads back to the corridor.
+# wrong code on the fifth floor leads back to the hub.
 source "$(dirname "$0")/tmux_session.sh" "$1"
 
 E=$'\e'
@@ -70,7 +70,7 @@ mapfile -t rows < <(kk_screen -e)
 [[ ${rows[2]} == *"8║${E}[31m9${E}[37m║"* ]] || kk_fail "the 9 is not red: ${rows[2]//$E/ESC}"
 [[ ${rows[4]} != *"${E}[31m"* ]] || kk_fail "the 5 stayed red: ${rows[4]//$E/ESC}"
 
-# Two more digits make a wrong code: straight back to the fifth-floor corridor.
+# Two more digits make a wrong code: straight back to the fifth floor's hub.
 type_digit 0
 kk_type "0"
 kk_wait_for "Minne tahdot mennä?"
@@ -82,4 +82,4 @@ kk_type "6"; kk_keys Enter
 status=$(kk_wait_exit)
 [ "$status" = 0 ] || kk_fail "the game ended with status $status"
 kk_check_stty
-echo "PASS: keypad cells, red digit, non-digit keys, wrong code to the corridor"
+echo "PASS: keypad cells, red digit, non-digit keys, wrong code to the hub"

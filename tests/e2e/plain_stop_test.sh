@@ -2,7 +2,7 @@
 # The plain face stopped from outside while it waits at a room's prompt, by
 # SIGTERM and by a hang-up: it ends at once with 128 and the signal's number,
 # and the automatic save holds what was picked up; `--continue` through a pipe
-# is back at the fifth floor's corridor with it in the inventory.
+# is back at the fifth floor's hub with it in the inventory.
 set -u
 source "$(dirname "$0")/plain_common.sh"
 
@@ -36,11 +36,11 @@ for stop in TERM HUP; do
   [ -f "$automatic_save" ] || kk_fail "SIG$stop: no automatic save"
   [ -z "$(ls -A)" ] || kk_fail "SIG$stop: files in the game's directory: $(ls)"
 
-  # Through a pipe: the story's key, then the menu's inventory at the corridor.
+  # Through a pipe: the story's key, then the menu's inventory at the hub.
   printf '\n9\n5\n\n' | "$game" --plain --continue >"$KK_DIR/out" 2>"$KK_DIR/err"
   status=$?
   [ "$status" -eq 0 ] || kk_fail "SIG$stop: --continue ended with status $status"
-  grep -qF "Kerros :  5" "$KK_DIR/out" || kk_fail "SIG$stop: --continue did not reach the corridor"
+  grep -qF "Kerros :  5" "$KK_DIR/out" || kk_fail "SIG$stop: --continue did not reach the hub"
   grep -qF "Jatkettavaa peliä ei ole" "$KK_DIR/out" && kk_fail "SIG$stop: --continue found no automatic save"
   grep -qF "Ohjeet:" "$KK_DIR/out" && kk_fail "SIG$stop: the help was shown on continuing"
   grep -A3 "^Tavarat jotka omistat" "$KK_DIR/out" | grep -q "^lannoite" ||

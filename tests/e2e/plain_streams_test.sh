@@ -23,7 +23,7 @@ wait_for_end() {
 }
 
 # Into the cleaning closet with the fertiliser sack, then the end of input:
-# the automatic save holds the game at the fifth floor's corridor.
+# the automatic save holds the game at the fifth floor's hub.
 printf '\n\n\n4\nt\n1\n' | "$game" --plain --seed 5 >out 2>err || kk_fail "the first game failed"
 [ -f "$automatic_save" ] || kk_fail "the first game kept nothing"
 cp "$automatic_save" kept

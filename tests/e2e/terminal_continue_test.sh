@@ -1,7 +1,7 @@
 # The automatic save in a real terminal: a game played from its start to the
-# basement's corridor, then the terminal window closed under it (the game gets
+# basement's hub, then the terminal window closed under it (the game gets
 # its hang-up); `kalvenkuru --continue` in a new terminal comes back at the
-# basement's corridor after the opening picture, with everything carried.
+# basement's hub after the opening picture, with everything carried.
 source "$(dirname "$0")/tmux_session.sh" "$1"
 source_dir=$2
 
@@ -22,7 +22,7 @@ kk_answer() {
 
 kk_start 80 25
 kk_boot_to_hub
-# The walkthrough's answers from the fifth floor's corridor to the elevator's
+# The walkthrough's answers from the fifth floor's hub to the elevator's
 # keypad; the code's digits are keys of their own.
 mapfile -t answers < <(grep -v '^#' "$source_dir/tests/e2e/walkthrough.txt" | tail -n +4)
 for answer in "${answers[@]}"; do
@@ -52,11 +52,11 @@ kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; echo "FAIL: the game outlived
 [ "$(wc -c <"$automatic_save")" -eq 4100 ] || { echo "FAIL: the automatic save is not 4,100 bytes" >&2; exit 1; }
 [ -z "$(ls -A "$KK_DIR/game")" ] || { echo "FAIL: files in the game's directory: $(ls "$KK_DIR/game")" >&2; exit 1; }
 
-# Continue: the opening picture, one key, and the basement's corridor.
+# Continue: the opening picture, one key, and the basement's hub.
 rm -f "$KK_DIR"/stty.* "$KK_DIR/status"
 KK_ARGS=--continue kk_start 80 25
 kk_settle ""
-grep -qF "Kellarikerros" <<<"$KK_SETTLED" && kk_fail "no opening picture before the corridor"
+grep -qF "Kellarikerros" <<<"$KK_SETTLED" && kk_fail "no opening picture before the hub"
 kk_keys Space
 kk_wait_for "Kellarikerros"
 kk_wait_for " 7) *MENU*"

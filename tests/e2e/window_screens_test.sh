@@ -39,7 +39,7 @@ typed "kortinlukija"; keys Return; sleep 0.5
 typed "5"
 expect_screen keypad_red_5
 
-# Three more digits make a wrong code, back to the corridor; then quit.
+# Three more digits make a wrong code, back to the hub; then quit.
 sleep 0.5; typed "0"; sleep 0.5; typed "0"; sleep 0.5; typed "0"; sleep 1
 typed "9"; keys Return; sleep 0.5
 typed "6"; keys Return

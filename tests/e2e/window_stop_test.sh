@@ -3,7 +3,7 @@
 # closed as a window manager closes it (WM_DELETE_WINDOW), and a hang-up,
 # each at a room's prompt after something was picked up. Each ends the game at
 # once, and the automatic save holds what was carried: `--continue` opens the
-# window at the fifth floor's corridor, and the plain face reads the items.
+# window at the fifth floor's hub, and the plain face reads the items.
 #
 # Usage: window_stop_test.sh GAME_BINARY SOURCE_DIR
 set -u
@@ -37,7 +37,7 @@ wait_for_end "closing the window"
 items=$(carried)
 grep -q "^lannoite" <<<"$items" || fail "the fertiliser was not kept when the window closed: $items"
 
-# Continued: the corridor after the opening picture; the tape taken; a hang-up.
+# Continued: the hub after the opening picture; the tape taken; a hang-up.
 start_window --continue
 expect_screen opening_picture
 keys space
@@ -56,4 +56,4 @@ wait_for_end "SIGHUP"
 items=$(carried)
 grep -q "^lannoite" <<<"$items" && grep -q "^teippi" <<<"$items" ||
     fail "the hang-up did not keep what was carried: $items"
-echo "PASS: a closed window and a hang-up keep the game; --continue opens at the corridor"
+echo "PASS: a closed window and a hang-up keep the game; --continue opens at the hub"

@@ -17,11 +17,11 @@ void add_system_help(std::vector<HelpSection>& sections, std::string_view) {
            "are refused."},
           {"automatic save",
            "The game keeps one save of its own, in the same form as the player's saves: the file automatic-save in "
-           "%LOCALAPPDATA%\\kalvenkuru. It is written each time a corridor is drawn, and once more when the game is "
+           "%LOCALAPPDATA%\\kalvenkuru. It is written each time a hub is drawn, and once more when the game is "
            "stopped from outside (Ctrl+C, Ctrl+Break, the console or window closed, logging off, the end of input), "
-           "so that --continue takes the game up at the last corridor with everything carried. A death, Esc in the "
-           "maze and quitting from the menu leave it as the last corridor wrote it; winning the game removes it; a "
-           "new game replaces it at its first corridor. It never touches the player's own saves, and a failure to "
+           "so that --continue takes the game up at the last hub with everything carried. A death, Esc in the "
+           "maze and quitting from the menu leave it as the last hub wrote it; winning the game removes it; a "
+           "new game replaces it at its first hub. It never touches the player's own saves, and a failure to "
            "write it never stops the game."},
           {"pictures",
            "The pictures (vansu.pal, vansu.kuv, vansu2.pal and vansu2.kuv) are looked for in the program's own "

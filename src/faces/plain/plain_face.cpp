@@ -7,7 +7,7 @@
 #include "faces/plain/plain_device.hpp"
 #include "faces/plain/plain_game.hpp"
 #include "game/play/play.hpp"
-#include "services/posix/posix_automatic_save.hpp"
+#include "services/posix/posix_automatic_save_store.hpp"
 #include "services/posix/posix_files.hpp"
 #include "services/posix/signal_pipe.hpp"
 
@@ -21,7 +21,7 @@ int run_plain_face(const FaceOptions& options) {
     };
     PlainDevice device(STDIN_FILENO, STDOUT_FILENO, settings);
     PosixFiles files(options.install_folder, options.save_folder);
-    PosixAutomaticSave automatic_save(state_folder());
+    PosixAutomaticSaveStore automatic_save(state_folder());
     const ProgramEnd end = play_plain(device, files, automatic_save, options);
     std::fputs(end_message(end).c_str(), stderr);
     return exit_status_or_stop(device.stop_signal(), end.status);

@@ -7,11 +7,12 @@
 #include "faces/face_options.hpp"
 #include "faces/plain/plain_device.hpp"
 #include "game/play/play.hpp"
-#include "pc/automatic_save.hpp"
+#include "pc/automatic_save_store.hpp"
 #include "pc/files.hpp"
 
 namespace kalvenkuru {
 
-ProgramEnd play_plain(PlainDevice& device, Files& files, AutomaticSave& automatic_save, const FaceOptions& options);
+ProgramEnd play_plain(PlainDevice& device, Files& files, AutomaticSaveStore& automatic_save,
+                      const FaceOptions& options);
 
 }  // namespace kalvenkuru

@@ -11,7 +11,7 @@
 #include "faces/terminal/terminal_device.hpp"
 #include "faces/terminal/terminal_type.hpp"
 #include "game/play/play.hpp"
-#include "services/posix/posix_automatic_save.hpp"
+#include "services/posix/posix_automatic_save_store.hpp"
 #include "services/posix/posix_files.hpp"
 #include "services/posix/signal_pipe.hpp"
 
@@ -51,7 +51,7 @@ int run_terminal_face(const FaceOptions& options) {
     terminal_in_use = &device;
     const std::terminate_handler previous = std::set_terminate(give_terminal_back_and_abort);
     PosixFiles files(options.install_folder, options.save_folder);
-    PosixAutomaticSave automatic_save(state_folder());
+    PosixAutomaticSaveStore automatic_save(state_folder());
     ProgramEnd end;
     try {
         end = play_game(*device, files, game_start(options, &automatic_save));

@@ -47,8 +47,8 @@ EM_JS(int, kk_automatic_write, (double length, const std::uint8_t* writes, int c
     return Module.page.automaticSave.write(length, HEAPU8.slice(writes, writes + 8 * count));
 });
 EM_JS(int, kk_automatic_remove, (), { return Module.page.automaticSave.remove(); });
-EM_JS(void, kk_automatic_stands_at, (double length, const std::uint8_t* writes, int count), {
-    Module.page.automaticSave.standsAt(length, HEAPU8.slice(writes, writes + 8 * count));
+EM_JS(void, kk_automatic_save_hold_for_close, (double length, const std::uint8_t* writes, int count), {
+    Module.page.automaticSave.holdForClose(length, HEAPU8.slice(writes, writes + 8 * count));
 });
 EM_JS(int, kk_automatic_held_elsewhere, (), { return Module.page.automaticSave.heldElsewhere() ? 1 : 0; });
 // clang-format on
@@ -84,8 +84,8 @@ int automatic_write(double length, const std::vector<std::uint8_t>& writes) {
     return kk_automatic_write(length, writes.data(), static_cast<int>(writes.size() / 8));
 }
 int automatic_remove() { return kk_automatic_remove(); }
-void automatic_stands_at(double length, const std::vector<std::uint8_t>& writes) {
-    kk_automatic_stands_at(length, writes.data(), static_cast<int>(writes.size() / 8));
+void automatic_save_hold_for_close(double length, const std::vector<std::uint8_t>& writes) {
+    kk_automatic_save_hold_for_close(length, writes.data(), static_cast<int>(writes.size() / 8));
 }
 bool automatic_held_elsewhere() { return kk_automatic_held_elsewhere() != 0; }
 

@@ -62,13 +62,13 @@ std::optional<FileError> error_of(int result);
 int file_update(const char* name, double minimum_length, const std::vector<std::uint8_t>& writes);
 
 // The automatic save, in the page's own storage apart from the saves; the
-// same codes as the files'. stands_at's game is kept by the page for when it
+// same codes as the files'. hold_for_close's game is kept by the page for when it
 // closes; no writes: there is no game to keep.
 int automatic_read();
 void automatic_take_read(std::uint8_t* into);
 int automatic_write(double length, const std::vector<std::uint8_t>& writes);
 int automatic_remove();
-void automatic_stands_at(double length, const std::vector<std::uint8_t>& writes);
+void automatic_save_hold_for_close(double length, const std::vector<std::uint8_t>& writes);
 // Another tab of the page has the automatic save: this one neither reads nor
 // writes it.
 bool automatic_held_elsewhere();

@@ -2,7 +2,7 @@
 
 #include "faces/game_start.hpp"
 #include "faces/web/page_bridge.hpp"
-#include "faces/web/web_automatic_save.hpp"
+#include "faces/web/web_automatic_save_store.hpp"
 #include "faces/web/web_device.hpp"
 #include "faces/web/web_files.hpp"
 #include "game/play/play.hpp"
@@ -12,7 +12,7 @@ namespace kalvenkuru {
 int run_web_face(const FaceOptions& options) {
     WebDevice device;
     WebFiles files;
-    WebAutomaticSave automatic_save;
+    WebAutomaticSaveStore automatic_save;
     // The page tells what became of its automatic save in its own words.
     GameStart start = game_start(options, &automatic_save);
     start.face_tells_automatic_save = true;

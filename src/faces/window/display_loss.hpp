@@ -1,7 +1,7 @@
 // The display going away under the window (the X server crashed or was
 // ended, a remote session was lost) is a hang-up, not a crash: Xlib would
 // print a line of its own and end the program at once, losing the game since
-// its last corridor. Instead the window's events end, as when the desktop
+// its last hub. Instead the window's events end, as when the desktop
 // closes the window, so that the game is kept, and the face then ends as a
 // hang-up ends it.
 #pragma once

@@ -6,7 +6,7 @@
 
 #include "faces/window/window_game.hpp"
 #include "game/play/play.hpp"
-#include "services/posix/posix_automatic_save.hpp"
+#include "services/posix/posix_automatic_save_store.hpp"
 #include "services/posix/posix_files.hpp"
 #include "services/posix/signal_pipe.hpp"
 
@@ -16,7 +16,7 @@ int run_window_face(const FaceOptions& options) {
     std::unique_ptr<WindowDevice> device = open_window(options);
     if (!device) return 2;
     PosixFiles files(options.install_folder, options.save_folder);
-    PosixAutomaticSave automatic_save(state_folder());
+    PosixAutomaticSaveStore automatic_save(state_folder());
     const ProgramEnd end = play_in_window(*device, files, automatic_save, options);
     if (device->display_lost()) {
         // Kept as at a hang-up, and ended as one; the window is not closed,

@@ -12,7 +12,7 @@ namespace {
 
 // The window's title once the game is over, for as long as its last screen
 // stays: the game is over, a key closes the window, and a game lost or left
-// can be taken up again from its last corridor.
+// can be taken up again from its last hub.
 std::string title_after_the_game(bool kept) {
     return kept ? "Kalvenkuru – peli päättyi (näppäin sulkee; jatka: kalvenkuru --continue)"
                 : "Kalvenkuru – peli päättyi (näppäin sulkee)";
@@ -31,7 +31,7 @@ std::unique_ptr<WindowDevice> open_window(const FaceOptions& options) {
     }
 }
 
-ProgramEnd play_in_window(WindowDevice& device, Files& files, AutomaticSave& automatic_save,
+ProgramEnd play_in_window(WindowDevice& device, Files& files, AutomaticSaveStore& automatic_save,
                           const FaceOptions& options) {
     const ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
     // A game that ended by itself leaves its last words readable, as the

@@ -9,7 +9,7 @@
 #include "faces/face_options.hpp"
 #include "faces/window/window_device.hpp"
 #include "game/play/play.hpp"
-#include "pc/automatic_save.hpp"
+#include "pc/automatic_save_store.hpp"
 #include "pc/files.hpp"
 
 namespace kalvenkuru {
@@ -17,7 +17,7 @@ namespace kalvenkuru {
 // The window, or null when no display takes one (told on standard error).
 std::unique_ptr<WindowDevice> open_window(const FaceOptions& options);
 
-ProgramEnd play_in_window(WindowDevice& device, Files& files, AutomaticSave& automatic_save,
+ProgramEnd play_in_window(WindowDevice& device, Files& files, AutomaticSaveStore& automatic_save,
                           const FaceOptions& options);
 
 }  // namespace kalvenkuru

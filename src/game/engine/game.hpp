@@ -7,10 +7,10 @@
 #include <string>
 
 #include "game/console/console.hpp"
-#include "game/engine/automatic_saving.hpp"
+#include "game/engine/automatic_save_keeper.hpp"
 #include "game/engine/location.hpp"
 #include "game/state/game_state.hpp"
-#include "pc/automatic_save.hpp"
+#include "pc/automatic_save_store.hpp"
 #include "pc/files.hpp"
 
 namespace kalvenkuru {
@@ -26,7 +26,7 @@ struct Game {
     std::function<double()> random_fraction;
     // Finds the code of a location; empty for a location the game does not have.
     std::function<LocationFunction(Location)> find_location;
-    AutomaticSaving automatic_saving{};
+    AutomaticSaveKeeper automatic_save{};
 
     // A whole number from 1 to n, each equally likely: the integer part of r * n + 1.
     int random_whole(int n);

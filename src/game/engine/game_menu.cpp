@@ -4,7 +4,7 @@
 
 namespace kalvenkuru {
 
-Outcome GameMenu(Game& game) {
+Departure GameMenu(Game& game) {
     Console& console = game.console;
     console.clear_screen();
     console.print_heading("Menu", 1, 4);

@@ -37,8 +37,8 @@ enum class Location {
     FailureEnding,
 };
 
-// What a screen that returns to its caller hands back: nothing to stay where
-// the caller is (it goes on with its key wait), or the location to go to.
-using Outcome = std::optional<Location>;
+// Where a screen that returns to its caller sends the game: nowhere, to stay
+// where the caller is (it goes on with its key wait), or the location to go to.
+using Departure = std::optional<Location>;
 
 }  // namespace kalvenkuru

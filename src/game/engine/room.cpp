@@ -5,19 +5,19 @@
 
 namespace kalvenkuru {
 
-Location run_passes(Game& game, const std::function<Outcome()>& pass) {
+Location run_passes(Game& game, const std::function<Departure()>& pass) {
     for (;;) {
         game.console.clear_screen();
-        if (Outcome next = pass()) return *next;
+        if (Departure next = pass()) return *next;
         game.console.wait_key();
     }
 }
 
-Outcome room_pass(Game& game, const Room& room) {
+Departure room_pass(Game& game, const Room& room) {
     Console& console = game.console;
     console.print_heading(room.title, room.underline_colour, room.underline_length);
     if (room.describe) {
-        if (Outcome next = room.describe()) return next;
+        if (Departure next = room.describe()) return next;
     }
     const std::string answer = console.ask(room.prompt);
     if (room.empty_line_after_answer) console.print_line();
@@ -32,40 +32,40 @@ Location run_room(Game& game, const Room& room) {
 }
 
 Action help_action(Game& game) {
-    return [&game]() -> Outcome {
+    return [&game]() -> Departure {
         show_help(game);
         return std::nullopt;
     };
 }
 
 Action inventory_action(Game& game) {
-    return [&game]() -> Outcome {
+    return [&game]() -> Departure {
         list_inventory(game);
         return std::nullopt;
     };
 }
 
 Action give_action(Game& game) {
-    return [&game]() -> Outcome {
+    return [&game]() -> Departure {
         give_prompt(game);
         return std::nullopt;
     };
 }
 
 Action read_action(Game& game) {
-    return [&game]() -> Outcome {
+    return [&game]() -> Departure {
         read_command(game);
         return std::nullopt;
     };
 }
 
 Action go_to(Location location) {
-    return [location]() -> Outcome { return location; };
+    return [location]() -> Departure { return location; };
 }
 
-Action use_action(Game& game, std::string what_prompt, std::string on_prompt, std::function<Outcome()> rules) {
+Action use_action(Game& game, std::string what_prompt, std::string on_prompt, std::function<Departure()> rules) {
     return [&game, what_prompt = std::move(what_prompt), on_prompt = std::move(on_prompt),
-            rules = std::move(rules)]() -> Outcome {
+            rules = std::move(rules)]() -> Departure {
         game.state.use_what = game.console.ask(what_prompt);
         game.state.use_on = game.console.ask(on_prompt);
         combine_step(game);

@@ -12,7 +12,7 @@
 
 namespace kalvenkuru {
 
-using Action = std::function<Outcome()>;
+using Action = std::function<Departure()>;
 
 struct Command {
     std::string letter;
@@ -26,7 +26,7 @@ struct Room {
     // The description below the heading, with any empty line before the
     // prompt. A room that must end its pass before the prompt (the guard at
     // his post, a locked door) returns where to go instead.
-    std::function<Outcome()> describe;
+    std::function<Departure()> describe;
     std::string prompt;
     bool empty_line_after_answer = false;
     // In the order the room tests them; the first letter that matches acts.
@@ -35,10 +35,10 @@ struct Room {
 
 // Repeats `pass` (after clearing the screen) with a key wait after each,
 // until a pass hands control on. Hubs and rooms alike run on this loop.
-Location run_passes(Game& game, const std::function<Outcome()>& pass);
+Location run_passes(Game& game, const std::function<Departure()>& pass);
 
 // One pass of a room: heading, description, prompt, the command.
-Outcome room_pass(Game& game, const Room& room);
+Departure room_pass(Game& game, const Room& room);
 
 // A room's passes until the player leaves it.
 Location run_room(Game& game, const Room& room);
@@ -52,7 +52,7 @@ Action read_action(Game& game);       // "l"
 Action go_to(Location location);      // "p" and the like
 
 // "k": asks what to use and on what, runs combine_step, then the room's rules.
-Action use_action(Game& game, std::string what_prompt, std::string on_prompt, std::function<Outcome()> rules);
+Action use_action(Game& game, std::string what_prompt, std::string on_prompt, std::function<Departure()> rules);
 
 // An examine list: its heading (blue underline), the lines that are shown,
 // and the answer to the prompt.

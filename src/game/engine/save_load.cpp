@@ -20,8 +20,8 @@ struct FileScreen {
 // the file operation, then a key and the hub that `floor` names. A failed
 // operation costs nothing: its error is shown instead and the game goes on
 // with everything as it was.
-Outcome file_screen(Game& game, const FileScreen& screen,
-                    const std::function<std::optional<std::string>(const std::string&)>& operation) {
+Departure file_screen(Game& game, const FileScreen& screen,
+                      const std::function<std::optional<std::string>(const std::string&)>& operation) {
     Console& console = game.console;
     console.clear_screen();
     console.print_heading(screen.heading, 1, screen.underline_length);
@@ -38,23 +38,23 @@ Outcome file_screen(Game& game, const FileScreen& screen,
 
 }  // namespace
 
-Outcome corridor_of_floor(float floor) {
+Departure hub_of_floor(float floor) {
     if (floor == 5) return Location::FifthFloorHub;
     if (floor == 1) return Location::BasementHub;
     if (floor == 3) return Location::NubiaHub;
     return std::nullopt;
 }
 
-Outcome resume_at_floor(Game& game) { return corridor_of_floor(game.state.floor); }
+Departure resume_at_floor(Game& game) { return hub_of_floor(game.state.floor); }
 
-Outcome save_game(Game& game) {
+Departure save_game(Game& game) {
     return file_screen(
         game,
         {"TALLENNUSMEKANISMINPOIKANEN", 27, "SHAVE GAME NIMI (ei päätteitä): ", "Sheivaus suoritettu...<PAINA NAPPIA>"},
         [&](const std::string& name) { return write_save_file(game.files, name, game.state); });
 }
 
-Outcome load_game(Game& game) {
+Departure load_game(Game& game) {
     return file_screen(
         game,
         {"LATAUSMEKANISMINPOIKANEN", 24, "LOAD GAME NIMI (ei päätteitä): ", "Loudaus suoritettu...<PAINA NAPPIA>"},

@@ -6,10 +6,10 @@
 
 namespace kalvenkuru {
 
-Outcome save_game(Game& game);
-Outcome load_game(Game& game);
-Outcome resume_at_floor(Game& game);
+Departure save_game(Game& game);
+Departure load_game(Game& game);
+Departure resume_at_floor(Game& game);
 // The hub of a floor number, or nothing when no hub has that floor.
-Outcome corridor_of_floor(float floor);
+Departure hub_of_floor(float floor);
 
 }  // namespace kalvenkuru

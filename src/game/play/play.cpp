@@ -21,22 +21,22 @@ void add_note(ProgramEnd& end, const std::string& note) {
 
 ProgramEnd play_game(Device& device, Files& files, const GameStart& start) {
     Console console(device);
-    Game game{console, files, {}, start.random, find_location, AutomaticSaving(start.automatic_save)};
-    if (game.automatic_saving.follows_every_wait())
-        console.set_wait_listener([&game] { game.automatic_saving.before_wait(game.state); });
+    Game game{console, files, {}, start.random, find_location, AutomaticSaveKeeper(start.automatic_save)};
+    if (game.automatic_save.writes_on_close())
+        console.set_wait_listener([&game] { game.automatic_save.before_wait(game.state); });
     ProgramEnd end;
     try {
         run_game(game, start.continue_game ? continue_game(game) : start_up(game));
     } catch (ProgramEnd& stop) {
-        if (stop.stopped) game.automatic_saving.stopped(game.state);
+        if (stop.stopped) game.automatic_save.stopped(game.state);
         end = std::move(stop);
     }
-    if (!start.face_tells_automatic_save) add_note(end, game.automatic_saving.note());
+    if (!start.face_tells_automatic_save) add_note(end, game.automatic_save.note());
     return end;
 }
 
-bool holds_a_game_to_continue(AutomaticSave& automatic_save) {
-    return AutomaticSaving(&automatic_save).holds_a_game_to_continue();
+bool holds_a_game_to_continue(AutomaticSaveStore& automatic_save) {
+    return AutomaticSaveKeeper(&automatic_save).holds_a_game_to_continue();
 }
 
 std::string end_message(const ProgramEnd& end) {

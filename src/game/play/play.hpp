@@ -7,7 +7,7 @@
 
 #include "game/console/console.hpp"
 #include "game/play/random.hpp"
-#include "pc/automatic_save.hpp"
+#include "pc/automatic_save_store.hpp"
 #include "pc/device.hpp"
 #include "pc/files.hpp"
 
@@ -18,8 +18,8 @@ struct GameStart {
     // Empty: seeded from the clock at start-up.
     std::function<double()> random;
     // Where the game keeps its automatic save; none: it keeps nothing.
-    AutomaticSave* automatic_save = nullptr;
-    // Take up the automatic save's game at its corridor, after the opening
+    AutomaticSaveStore* automatic_save = nullptr;
+    // Take up the automatic save's game at its hub, after the opening
     // picture, instead of starting a new one.
     bool continue_game = false;
     // The face tells what went wrong with the automatic save in words of its
@@ -35,7 +35,7 @@ std::string end_message(const ProgramEnd& end);
 
 // Whether the automatic save holds a game that `continue_game` would take up;
 // asking changes nothing.
-bool holds_a_game_to_continue(AutomaticSave& automatic_save);
+bool holds_a_game_to_continue(AutomaticSaveStore& automatic_save);
 
 inline ProgramEnd play_game(Device& device, Files& files, std::function<double()> random = {}) {
     return play_game(device, files, GameStart{std::move(random)});

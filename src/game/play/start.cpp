@@ -29,7 +29,7 @@ Location start_up(Game& game) {
 
 Location continue_game(Game& game) {
     open_with_picture(game);
-    if (const std::optional<GameState> kept = game.automatic_saving.kept_game(game.state)) {
+    if (const std::optional<GameState> kept = game.automatic_save.kept_game(game.state)) {
         game.state = *kept;
         return *resume_at_floor(game);
     }

@@ -8,7 +8,7 @@ namespace kalvenkuru {
 
 // The opening screens, then the first hub.
 Location start_up(Game& game);
-// The start of a continued game: the opening picture, then the corridor of
+// The start of a continued game: the opening picture, then the hub of
 // the automatic save; a new game, with a notice, when there is none.
 Location continue_game(Game& game);
 

@@ -3,7 +3,7 @@
 // this page never wrote.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {AutomaticStore, namesACorridor} from '../../../src/faces/web/site/autosave.js';
+import {AutomaticStore, namesAHub} from '../../../src/faces/web/site/autosave.js';
 import {FileError} from '../../../src/faces/web/site/files.js';
 
 const KEY = 'kalvenkuru.automatic-save';
@@ -75,7 +75,7 @@ test('storage that fails tells the game why, and offers nothing', () => {
     const store = new AutomaticStore(storage ? () => storage : switchedOff);
     assert.equal(store.read(), expected.read, `read, storage ${name}`);
     assert.equal(store.offered(), null, `offered, storage ${name}`);
-    store.standsAt(4100, GAME);
+    store.holdForClose(4100, GAME);
     assert.doesNotThrow(() => store.keepStanding(), `kept on closing, storage ${name}`);
     assert.equal(store.write(4100, GAME), expected.write, `write, storage ${name}`);
     assert.equal(store.remove(), expected.remove, `remove, storage ${name}`);
@@ -85,25 +85,25 @@ test('storage that fails tells the game why, and offers nothing', () => {
 test('the game as it stands is kept only when the page asks, and not once there is no game', () => {
   const storage = new MemoryStorage();
   const store = new AutomaticStore(() => storage, () => SAVED_AT);
-  store.standsAt(4100, GAME);
+  store.holdForClose(4100, GAME);
   assert.equal(storage.getItem(KEY), null, 'told, not yet written');
   store.keepStanding();
   assert.deepEqual(readBack(store), expectedFile());
 
-  const corridor = packed([[26 * 128, [0, 0, 0xA0, 0x40]]]);
-  assert.equal(store.write(4100, corridor), 0);
-  store.standsAt(0, new Uint8Array(0));
+  const hub = packed([[26 * 128, [0, 0, 0xA0, 0x40]]]);
+  assert.equal(store.write(4100, hub), 0);
+  store.holdForClose(0, new Uint8Array(0));
   store.keepStanding();
   assert.deepEqual(Array.from(readBack(store).subarray(6 * 128, 6 * 128 + 4)), [0, 0, 0, 0],
                    'the last write stays when there is no game standing');
 
-  store.standsAt(4100, GAME);
+  store.holdForClose(4100, GAME);
   store.remove();
   store.keepStanding();
   assert.equal(store.read(), -1 - FileError.NotFound, 'a removed game does not come back on closing');
 });
 
-test('only a whole save that names a corridor\'s floor is offered', () => {
+test('only a whole save that names a hub\'s floor is offered', () => {
   const withFloor = (floor, length = 4100) => {
     const bytes = new Uint8Array(length);
     if (length >= 26 * 128 + 4) new DataView(bytes.buffer).setFloat32(26 * 128, floor, true);
@@ -116,7 +116,7 @@ test('only a whole save that names a corridor\'s floor is offered', () => {
     ['Nubia', withFloor(3), true],
     ['longer than a save', withFloor(5, 8192), true],
     ['no floor (zeros)', withFloor(0), false],
-    ['a floor without a corridor', withFloor(2), false],
+    ['a floor without a hub', withFloor(2), false],
     ['between floors', withFloor(5.5), false],
     ['not a number', withFloor(NaN), false],
     ['cut short', withFloor(5, 4099), false],
@@ -124,7 +124,7 @@ test('only a whole save that names a corridor\'s floor is offered', () => {
     ['bytes of no save', random, false],
   ];
   for (const [name, bytes, offered] of table) {
-    assert.equal(namesACorridor(bytes), offered, name);
+    assert.equal(namesAHub(bytes), offered, name);
     const storage = new MemoryStorage();
     const store = new AutomaticStore(() => storage, () => SAVED_AT);
     store.store(bytes);
@@ -143,7 +143,7 @@ test('a tab where another holds the automatic save neither offers, reads nor wri
   assert.equal(store.offered(), null);
   assert.equal(store.read(), -1 - FileError.NotFound);
   assert.equal(store.write(4100, packed([[26 * 128, [0, 0, 0x80, 0x3F]]])), 0);
-  store.standsAt(4100, GAME);
+  store.holdForClose(4100, GAME);
   store.keepStanding();
   assert.equal(store.remove(), 0);
   assert.equal(storage.getItem(KEY), before, 'the other tab\'s game is as it was');

@@ -34,7 +34,7 @@ async function inFinnish(page) {
 const saveNames = (page) => page.$$eval('#saves-list .name', (names) => names.map((name) => name.textContent));
 
 // A game with a save of the player's own at the hub, then the tape taken in
-// the room beside it, and the tab closed there: after the corridor was last
+// the room beside it, and the tab closed there: after the hub was last
 // drawn, so only the page's keeping on closing has the tape.
 async function closeWithTape(context) {
   const {page} = await open(context);
@@ -54,7 +54,7 @@ async function reopen(context) {
   return opened;
 }
 
-test('a closed tab is offered again and continues at its corridor with what was taken', async () => {
+test('a closed tab is offered again and continues at its hub with what was taken', async () => {
   const context = await chromium.browser.createBrowserContext();
   try {
     await closeWithTape(context);
@@ -62,7 +62,7 @@ test('a closed tab is offered again and continues at its corridor with what was 
     assert.deepEqual(await page.evaluate(() => [document.activeElement.id, window.kalvenkuru.firstScreenAt]),
                      ['continue-game', null], 'the choice has the focus and the game waits for it');
     await page.keyboard.press('Enter');
-    await waitForMode(page, 'graphics');  // the opening picture, then straight to the corridor
+    await waitForMode(page, 'graphics');  // the opening picture, then straight to the hub
     await page.keyboard.press('Space');
     await waitFor(page, 'Minne tahdot mennä?');
     assert.equal((await rows(page))[2].trimEnd(), 'Kerros :  5');
@@ -74,7 +74,7 @@ test('a closed tab is offered again and continues at its corridor with what was 
   }
 });
 
-test('a new game chosen instead plays from the start, and is the one kept from its first corridor', async () => {
+test('a new game chosen instead plays from the start, and is the one kept from its first hub', async () => {
   const context = await chromium.browser.createBrowserContext();
   try {
     await closeWithTape(context);
@@ -140,11 +140,11 @@ test('storage that fails leaves the game playing and is told only when it ends, 
   }
 });
 
-test('a kept game that names no corridor is not offered, and a new game begins', async () => {
+test('a kept game that names no hub is not offered, and a new game begins', async () => {
   const context = await chromium.browser.createBrowserContext();
   try {
     const {page, errors} = await open(context);
-    // A whole save of zeros: the floor is 0, where no corridor is.
+    // A whole save of zeros: the floor is 0, where no hub is.
     await page.evaluate(() => localStorage.setItem('kalvenkuru.automatic-save',
                                                    JSON.stringify({bytes: btoa('\0'.repeat(4100)), savedAt: 0})));
     await page.reload();
@@ -186,7 +186,7 @@ test('a second tab plays without keeping anything and never offers the game the 
       await bootToHub(first.page);
       assert.equal(await first.page.$eval('#elsewhere', (notice) => notice.hidden), true, name);
       const kept = await keptGame(first.page);
-      assert.notEqual(kept, null, `${name}: the first tab keeps its corridor`);
+      assert.notEqual(kept, null, `${name}: the first tab keeps its hub`);
 
       const second = await tab();
       await second.page.waitForSelector('#elsewhere:not([hidden])');
@@ -194,7 +194,7 @@ test('a second tab plays without keeping anything and never offers the game the 
                    /^Peli on auki toisessa välilehdessä\./, name);
       await bootToHub(second.page);  // a new game: no dialog offered the first tab's
       assert.equal(await second.page.$eval('#continue', (dialog) => dialog.open), false, name);
-      // The tape taken and back at the corridor, then the tab closed in the middle of its game.
+      // The tape taken and back at the hub, then the tab closed in the middle of its game.
       await play(second.page, [['4', 'Mikä on siirtosi ?'], ['t', 'Mitä haluat kopeloida ?'], ['5', 'Otat rullan'],
                                ['p', 'Minne tahdot mennä?']]);
       await second.page.close();

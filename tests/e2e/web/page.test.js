@@ -115,7 +115,7 @@ test('the live region tells the game\'s text as it is written, without the drawi
   await context.close();
 });
 
-test('the live region tells a corridor come back to as its heading and choices, and the whole on request',
+test('the live region tells a hub come back to as its heading and choices, and the whole on request',
      async () => {
   const {page, context, errors} = await open();
   await page.click('#reader-toggle');

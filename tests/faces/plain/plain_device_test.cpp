@@ -173,7 +173,7 @@ const PlainCase CASES[] = {
              return std::string();
          },
      .output = "[Kuva: sairaalan piha]\nEnter jatkaa.\nTakaisin sisällä.\n"},
-    {.name = "TheCorridorComeBackToTellsItsHeadingAndChoices",
+    {.name = "TheHubComeBackToTellsItsHeadingAndChoices",
      .input = "1\n\n1\n\n",
      .game =
          [](Console& console) {

@@ -5,11 +5,11 @@
 #include <array>
 #include <cmath>
 
-#include "game/engine/automatic_saving.hpp"
+#include "game/engine/automatic_save_keeper.hpp"
 #include "game/locations/finale/maze_route.hpp"
 #include "game/state/save_file.hpp"
 #include "support/game_test.hpp"
-#include "support/memory_automatic_save.hpp"
+#include "support/memory_automatic_save_store.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -23,7 +23,7 @@ Slots slots_of(const GameState& state) {
 }
 
 std::vector<std::uint8_t> save_bytes(const GameState& state) {
-    return MemoryAutomaticSave::file_of(SAVE_FILE_MINIMUM, save_values(state));
+    return MemoryAutomaticSaveStore::file_of(SAVE_FILE_MINIMUM, save_values(state));
 }
 
 std::optional<Slots> slots_in(const std::optional<std::vector<std::uint8_t>>& bytes) {
@@ -35,7 +35,7 @@ std::optional<Slots> slots_in(const std::optional<std::vector<std::uint8_t>>& by
 
 class AutomaticSaveTest : public GameTest {
 protected:
-    MemoryAutomaticSave kept;
+    MemoryAutomaticSaveStore kept;
 
     AutomaticSaveTest() { add_shipped_pictures(); }
 
@@ -103,14 +103,14 @@ TEST_P(WaysAGameEnds, LeaveTheAutomaticSaveAsAPlayerWouldWantIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AutomaticSave, WaysAGameEnds,
+    AutomaticSaveStore, WaysAGameEnds,
     ::testing::Values(
-        // The fertilizer is taken in the closet and carried back to the corridor, which keeps it.
+        // The fertilizer is taken in the closet and carried back to the hub, which keeps it.
         GameEnding{"QuitFromTheMenu", on_floor(5), "4\rt\r1\r p\r9\r6\r", "", "", with_fertilizer(on_floor(5))},
-        // Stopped from outside in the closet: the fertilizer, taken since the corridor, is kept from memory.
+        // Stopped from outside in the closet: the fertilizer, taken since the hub, is kept from memory.
         GameEnding{"StoppedInARoom", on_floor(5), "4\rt\r1\r ", "", "", with_fertilizer(on_floor(5))},
         GameEnding{"StoppedAtAPrompt", on_floor(5), "4\rt\r1\r k\r", "", "", with_fertilizer(on_floor(5))},
-        // The maze and the dragon keep nothing: the basement corridor's save stays.
+        // The maze and the dragon keep nothing: the basement hub's save stays.
         GameEnding{"EscInTheMaze", at_the_tunnel(1), "4\rt\r1\rk\rk\r", "DRR", "\x1b", at_the_tunnel(1)},
         GameEnding{"EatenWithoutTheSword", at_the_tunnel(0), "4\rt\r1\rk\rk\r", "out", " ", at_the_tunnel(0)},
         GameEnding{"BlindedByTheDragon", at_the_tunnel(1), "4\rt\r1\rk\rk\r", "out", "1\r", at_the_tunnel(1)},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         GameEnding{"Won", with_the_device_complete(1), "1\rt\r4\r\rpeili\r  ", "", "", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AutomaticSaveTest, ANewGameLeavesAnOlderSaveAloneUntilItsFirstCorridorReplacesIt) {
+TEST_F(AutomaticSaveTest, ANewGameLeavesAnOlderSaveAloneUntilItsFirstHubReplacesIt) {
     const GameState older = with_fertilizer(on_floor(1));
     keep(older);
     device.type("  ");  // the picture and the story; stopped at the help
@@ -128,7 +128,7 @@ TEST_F(AutomaticSaveTest, ANewGameLeavesAnOlderSaveAloneUntilItsFirstCorridorRep
     EXPECT_EQ(slots_in(kept.bytes), slots_of(older));
     EXPECT_EQ(kept.writes, 0);
 
-    device.type("   ").type("7\r ").type("x\r ");  // the corridor, drawn three times with nothing changed
+    device.type("   ").type("7\r ").type("x\r ");  // the hub, drawn three times with nothing changed
     run(false);
     EXPECT_EQ(slots_in(kept.bytes), slots_of(on_floor(5)));
     // Once for the three draws, and once more when the input ended: a stop
@@ -136,20 +136,20 @@ TEST_F(AutomaticSaveTest, ANewGameLeavesAnOlderSaveAloneUntilItsFirstCorridorRep
     EXPECT_EQ(kept.writes, 2);
 }
 
-TEST_F(AutomaticSaveTest, AStoreThatWritesBehindTheGamesBackIsWrittenAtEveryCorridor) {
+TEST_F(AutomaticSaveTest, AStoreThatWritesBehindTheGamesBackIsWrittenAtEveryHub) {
     kept.follows = true;
     device.type("   ").type("4\rt\r1\r ");
     run(false);  // the page closed in the closet: the fertilizer was kept behind the game's back
     kept.bytes = save_bytes(with_fertilizer(on_floor(5)));
     kept.writes = 0;
 
-    device.type("   ").type("7\r ");  // a new game, its corridor drawn twice as it was, then stopped
+    device.type("   ").type("7\r ");  // a new game, its hub drawn twice as it was, then stopped
     run(false);
     EXPECT_EQ(slots_in(kept.bytes), slots_of(on_floor(5)));
     EXPECT_EQ(kept.writes, 3);
 }
 
-TEST_F(AutomaticSaveTest, AContinuedGameStandsAtItsCorridorAsALoadFromTheMenuWould) {
+TEST_F(AutomaticSaveTest, AContinuedGameStandsAtItsHubAsALoadFromTheMenuWould) {
     const GameState saved = with_fertilizer(at_the_tunnel(1));
     ASSERT_EQ(write_save_file(files, "peli", saved), std::nullopt);
     device.type("   ").type("9\r2\rpeli\r ");
@@ -160,7 +160,7 @@ TEST_F(AutomaticSaveTest, AContinuedGameStandsAtItsCorridorAsALoadFromTheMenuWou
     continued_device.type(" ");
     keep(saved);
     play_game(continued_device, files, GameStart{[] { return 0.5; }, &kept, true});
-    // The picture, then straight to the corridor: no story, no help.
+    // The picture, then straight to the hub: no story, no help.
     EXPECT_EQ(continued_device.mode_switches().size(), 2u);
     EXPECT_EQ(continued_device.screens().size(), 1u);
     EXPECT_EQ(screen_text(continued_device.last_screen()), screen_text(loaded));
@@ -193,7 +193,7 @@ TEST_P(ContinueWithNothingKept, BeginsANewGameAndSaysSoOnTheStorysLastLine) {
     EXPECT_EQ(end.note, c.note);
     if (c.set_aside) {
         EXPECT_EQ(kept.set_aside_bytes, c.kept) << "the unusable save is kept aside as it was";
-        EXPECT_EQ(slots_in(kept.bytes), slots_of(on_floor(5))) << "and the new game's corridor is kept";
+        EXPECT_EQ(slots_in(kept.bytes), slots_of(on_floor(5))) << "and the new game's hub is kept";
     }
 }
 
@@ -201,10 +201,10 @@ constexpr const char* SET_ASIDE =
     "the automatic save (memory) could not be used, so a new game began; it was set aside as memory.bad";
 
 INSTANTIATE_TEST_SUITE_P(
-    AutomaticSave, ContinueWithNothingKept,
+    AutomaticSaveStore, ContinueWithNothingKept,
     ::testing::Values(NothingToContinue{"NoSave", std::nullopt, std::nullopt, ""},
-                      // A save that names no corridor has nowhere to go on from, and was not the game's.
-                      NothingToContinue{"NoCorridor", save_on_floor(0), std::nullopt, SET_ASIDE, true},
+                      // A save that names no hub has nowhere to go on from, and was not the game's.
+                      NothingToContinue{"NoHub", save_on_floor(0), std::nullopt, SET_ASIDE, true},
                       NothingToContinue{"UnknownFloor", save_on_floor(4), std::nullopt, SET_ASIDE, true},
                       NothingToContinue{"FloorNotANumber", save_on_floor(std::nanf("")), std::nullopt, SET_ASIDE, true},
                       NothingToContinue{"ShortFile", std::vector<std::uint8_t>(100, 0x40), std::nullopt, SET_ASIDE,
@@ -238,7 +238,7 @@ TEST_F(AutomaticSaveTest, AStoreThatFailsChangesNothingTheGameShows) {
 
     HeadlessDevice failing_device;
     failing_device.type(keys);
-    MemoryAutomaticSave full;
+    MemoryAutomaticSaveStore full;
     full.failure = FileError::DiskFull;
     const ProgramEnd end = play_game(failing_device, files, GameStart{[] { return 0.5; }, &full, false});
     ASSERT_EQ(failing_device.screens().size(), with_a_working_store.size());
@@ -254,7 +254,7 @@ TEST_F(AutomaticSaveTest, AStoreThatFailsChangesNothingTheGameShows) {
 // The page says it in its own language: the end's note is left to it.
 TEST_F(AutomaticSaveTest, AFaceThatTellsTheAutomaticSaveItselfHasNoNoteOfIt) {
     device.type("   4\rt\r1\r p\r9\r6\r");
-    MemoryAutomaticSave full;
+    MemoryAutomaticSaveStore full;
     full.failure = FileError::DiskFull;
     GameStart start{[] { return 0.5; }, &full, false};
     start.face_tells_automatic_save = true;
@@ -267,7 +267,7 @@ TEST_F(AutomaticSaveTest, AStoreThatFollowsEveryWaitIsToldTheGameAsItStands) {
     kept.follows = true;
     device.type("  ");
     run(false);
-    EXPECT_FALSE(kept.standing) << "a new game before its first corridor has nothing to come back to";
+    EXPECT_FALSE(kept.standing) << "a new game before its first hub has nothing to come back to";
 
     device.type("   4\rt\r1\r ");
     run(false);

@@ -212,7 +212,7 @@ void use_disk_driver(const std::string& file) {
     testing::MemoryFiles files;
     Game game{console, files, GameState{}, [] { return 0.0; }, {}};
     game.state.floor = 5;
-    const Outcome went = keypad_screen(game);
+    const Departure went = keypad_screen(game);
     std::this_thread::sleep_for(300ms);  // the silence after the last tone reaches the file
 
     std::ofstream times(times_file);
@@ -376,7 +376,7 @@ class SpeakerWithoutSound : public SpeakerProcess, public ::testing::WithParamIn
     testing::MemoryFiles files;
     Game game{console, files, GameState{}, [] { return 0.0; }, {}};
     game.state.floor = 5;
-    const Outcome went = keypad_screen(game);
+    const Departure went = keypad_screen(game);
     int answered = 0;
     for (const auto& sounded : device.sounded()) answered += sounded.by_speaker;
     for (int i = 0; i < 1000; ++i) answered += speaker_tone(170, 3);

@@ -11,7 +11,7 @@
 #include "game/play/play.hpp"
 #include "services/windows/stop_requests.hpp"
 #include "services/windows/user_folders.hpp"
-#include "services/windows/windows_automatic_save.hpp"
+#include "services/windows/windows_automatic_save_store.hpp"
 #include "services/windows/windows_files.hpp"
 
 namespace kalvenkuru {
@@ -27,7 +27,7 @@ int run_plain_face(const FaceOptions& options) {
     PlainDevice device(_fileno(stdin), _fileno(stdout), settings);
     // Bare save names go to the player's saves folder unless the command line names another.
     WindowsFiles files(options.save_folder.empty() ? saves_folder() : options.save_folder);
-    WindowsAutomaticSave automatic_save(local_state_folder());
+    WindowsAutomaticSaveStore automatic_save(local_state_folder());
     const ProgramEnd end = play_plain(device, files, automatic_save, options);
     std::fputs(end_message(end).c_str(), stderr);
     return device.stop_signal() != 0 ? StopRequests::EXIT_STATUS : end.status;

@@ -9,16 +9,16 @@ import {FileError, writesOf} from './files.js';
 const KEY = 'kalvenkuru.automatic-save';
 
 // A game the page can offer to take up: a whole save (4,100 bytes) whose
-// floor (slot 27, a little-endian float) is one of the game's corridors, the
+// floor (slot 27, a little-endian float) is one of the game's hubs, the
 // fifth floor, the basement or Nubia, where a continued game begins.
 const SAVE_LENGTH = 4100;
 const FLOOR_AT = 26 * 128;
-const CORRIDOR_FLOORS = [5, 1, 3];
+const HUB_FLOORS = [5, 1, 3];
 
-export function namesACorridor(bytes) {
+export function namesAHub(bytes) {
   if (bytes.length < SAVE_LENGTH) return false;
   const floor = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength).getFloat32(FLOOR_AT, true);
-  return CORRIDOR_FLOORS.includes(floor);
+  return HUB_FLOORS.includes(floor);
 }
 
 // The bytes of a save file `length` long: zeros, and the writes (packed as
@@ -84,12 +84,12 @@ export class AutomaticStore {
   }
 
   // The kept game to offer the player, or null; storage that cannot be read
-  // has none, and neither has one that names no corridor to begin at.
+  // has none, and neither has one that names no hub to begin at.
   offered() {
     if (this.elsewhere) return null;
     try {
       const kept = this.kept();
-      return kept !== null && namesACorridor(kept.bytes) ? kept : null;
+      return kept !== null && namesAHub(kept.bytes) ? kept : null;
     } catch {
       return null;
     }
@@ -97,7 +97,7 @@ export class AutomaticStore {
 
   store(bytes) { this.storage().setItem(KEY, JSON.stringify({bytes: toBase64(bytes), savedAt: this.now()})); }
 
-  // What the module's WebAutomaticSave asks for: read gives the length (or
+  // What the module's WebAutomaticSaveStore asks for: read gives the length (or
   // -1 - error) and the bytes wait in takeRead; write and remove give 0 or
   // 1 + error.
   read() {
@@ -143,7 +143,7 @@ export class AutomaticStore {
   }
 
   // The game as it stands; no writes: there is no game to come back to.
-  standsAt(length, packed) {
+  holdForClose(length, packed) {
     this.standing = packed.length > 0 && !this.elsewhere ? fileBytes(length, packed) : null;
   }
 
@@ -155,7 +155,7 @@ export class AutomaticStore {
     try {
       this.store(this.standing);
     } catch {
-      // The game's last corridor stays as it was.
+      // The game's last hub stays as it was.
     }
   }
 }

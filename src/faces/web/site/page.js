@@ -171,7 +171,7 @@ export function startPage() {
       state.ended = {status, note};
       element('ended-text').textContent = note ? words.endedWith(note) : words.ended;
       element('ended').hidden = false;
-      // A game lost (or left) can go on from its last corridor; a won one is over.
+      // A game lost (or left) can go on from its last hub; a won one is over.
       const continuable = automaticSave.offered() !== null;
       element('ended-continue').hidden = !continuable;
       if (reader.on) reader.tell(`${element('ended-text').textContent}\n${continuable ? words.endedGoOn : words.endedAgain}`);

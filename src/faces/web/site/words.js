@@ -96,16 +96,16 @@ const ENGLISH = {
   replaceAsk: (name) => `Replace the save ${name}?`,
   uploaded: (name) => `${name} brought in: load it in the game by this name.`,
   ended: 'The game has ended.',
-  endedGoOn: 'You can go on from the last corridor or start again.',
+  endedGoOn: 'You can go on from the last hub or start again.',
   endedAgain: 'You can start again.',
   endedWith: (note) => `The game has ended: ${note}`,
   notStarted: (error) => `The game could not start: ${error}`,
-  endedContinue: 'Go on from the last corridor',
+  endedContinue: 'Go on from the last hub',
   restart: 'Start again',
   continueTitle: 'Go on with the game?',
   continueText: (when) => `The browser has kept a game left unfinished${when ? ` (saved ${when})` : ''}. ` +
-    'A game taken up again starts at the corridor of the floor you were on. A new game replaces the kept one ' +
-    'when you reach the first corridor.',
+    'A game taken up again starts at the hub of the floor you were on. A new game replaces the kept one ' +
+    'when you reach the first hub.',
   updateReady: 'A new version of the game is ready: it starts the next time the page is opened.',
   updateNow: 'Start it now',
   turnHint: 'Turn the phone on its side for a larger screen.',

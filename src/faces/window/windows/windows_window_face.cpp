@@ -8,7 +8,7 @@
 #include "game/play/play.hpp"
 #include "services/windows/stop_requests.hpp"
 #include "services/windows/user_folders.hpp"
-#include "services/windows/windows_automatic_save.hpp"
+#include "services/windows/windows_automatic_save_store.hpp"
 #include "services/windows/windows_files.hpp"
 
 namespace kalvenkuru {
@@ -18,7 +18,7 @@ int run_window_face(const FaceOptions& options) {
     if (!device) return 2;
     // Bare save names go to the player's saves folder unless the command line names another.
     WindowsFiles files(options.save_folder.empty() ? saves_folder() : options.save_folder);
-    WindowsAutomaticSave automatic_save(local_state_folder());
+    WindowsAutomaticSaveStore automatic_save(local_state_folder());
     const ProgramEnd end = play_in_window(*device, files, automatic_save, options);
     const int stop_request = device->stop_signal();
     device.reset();

@@ -5,16 +5,16 @@
 
 namespace kalvenkuru {
 
-// The basement corridor, the second hub.
+// The basement hub, the second hub.
 Location BasementHub(Game& game);
 Location WitchCave(Game& game);
 // The edge of the well, and its bottom, which is left only by climbing out.
 Location BottomlessWell(Game& game);
 Location WellBottom(Game& game);
-// The café's one question, asked from the corridor. Returns nothing after a
-// robbery attempt or an answer other than yes or no: the corridor then
+// The café's one question, asked from the hub. Returns nothing after a
+// robbery attempt or an answer other than yes or no: the hub then
 // finishes its pass with the café's last text on the screen.
-Outcome cafe_question(Game& game);
+Departure cafe_question(Game& game);
 Location ExcaliburCave(Game& game);
 Location Dungeon(Game& game);
 Location TunnelMouth(Game& game);

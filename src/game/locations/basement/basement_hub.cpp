@@ -6,11 +6,11 @@
 namespace kalvenkuru {
 namespace {
 
-Outcome hub_pass(Game& game) {
+Departure hub_pass(Game& game) {
     Console& console = game.console;
     game.state.floor = 1;
     game.state.elevator_unlocked = 1;
-    game.automatic_saving.at_corridor(game.state);
+    game.automatic_save.at_hub(game.state);
     console.print_line("             Kalvenkuru");
     console.set_color(4);
     console.print_line("             ▀▀▀▀▀▀▀▀▀▀");

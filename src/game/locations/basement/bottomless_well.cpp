@@ -4,7 +4,7 @@
 namespace kalvenkuru {
 namespace {
 
-Outcome edge_pass(Game& game) {
+Departure edge_pass(Game& game) {
     Console& console = game.console;
     console.print_heading("Pohjaton kaivo", 1, 14);
     console.print_line("Olet pohjattoman kaivon äärellä. Yhtäkkiä mielesi alkaa tehdä hypätä pää edellä kaivoon.");

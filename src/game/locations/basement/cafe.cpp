@@ -21,7 +21,7 @@ constexpr Weapon WEAPONS[] = {
 
 }  // namespace
 
-Outcome cafe_question(Game& game) {
+Departure cafe_question(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
 
@@ -68,7 +68,7 @@ Outcome cafe_question(Game& game) {
         }
         if (!threatened) console.print_line("Hei, herätys. Eihän tuollainen pelota edes naapurin marsua.");
     }
-    // After a robbery attempt or any other answer the corridor takes over again.
+    // After a robbery attempt or any other answer the hub takes over again.
     return std::nullopt;
 }
 

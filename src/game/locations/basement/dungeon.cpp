@@ -9,7 +9,7 @@ Location Dungeon(Game& game) {
 
     // The steel door: only the acid gets past the padlock, and then the inside
     // follows on the same screen.
-    auto door_scene = [&]() -> Outcome {
+    auto door_scene = [&]() -> Departure {
         console.print_line(
             "Olet vankityrmän ovella. Ovi on taottu metrinpaksuisesta teräksestä, etkä saa sitä liikkumaan. Ovessa "
             "roikkuu satakiloinen munalukko, joka sinun täytyisi nujertaa.");
@@ -27,7 +27,7 @@ Location Dungeon(Game& game) {
         return std::nullopt;
     };
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer = examine_list(game, "Tutkit tyrmää ja toteat : ", 25, {{"1) Seinä"}, {"2) Luuranko"}},
                                                 "Mitä haluat kopeloida lähemmin ? ");
         if (answer == "1") {
@@ -48,9 +48,9 @@ Location Dungeon(Game& game) {
         .title = "Vankityrmä",
         .underline_colour = 1,
         .underline_length = 10,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             if (s.dungeon_lock_open != 1) {
-                if (Outcome next = door_scene()) return next;
+                if (Departure next = door_scene()) return next;
             }
             console.print_line();
             console.print_line(

@@ -7,7 +7,7 @@ Location ExcaliburCave(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer = examine_list(game, "Tutkit luolaa ja toteat : ", 25,
                                                 {{"1) Kivi, jossa pystyssä valtava miekka", s.has_excalibur == 0},
                                                  {"1) Kivi", s.has_excalibur == 1},
@@ -27,7 +27,7 @@ Location ExcaliburCave(Game& game) {
         .title = "Excalibur-luola",
         .underline_colour = 1,
         .underline_length = 15,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             if (s.has_excalibur == 1)
                 console.print_line("Tämä on tyhjä luola, jonka keskellä on suuri kivi, josta vedit miekan.");
             if (s.has_excalibur == 0)

@@ -14,7 +14,7 @@ Location WellBottom(Game& game) {
         "kuitenkin uusi ongelma.");
     console.wait_key();
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const bool clock_here = s.has_clock == 0 && s.well_clock_gone == 0;
         const std::string answer =
             examine_list(game, "Tutkit ympäristöä ja toteat : ", 29,
@@ -30,7 +30,7 @@ Location WellBottom(Game& game) {
     };
 
     // The only way out: the roll sticks to the crank and holds the climber.
-    auto climb = [&]() -> Outcome {
+    auto climb = [&]() -> Departure {
         if (s.use_what == "wcpapru" && s.use_on == "veivi" && s.has_toilet_paper == 1) {
             console.print_line(
                 "Viskaat vessapaperirullan ylös kaivosta. Paperi tarttuu välittömästi tahmaiseen veiviin. Kiipeät "
@@ -45,7 +45,7 @@ Location WellBottom(Game& game) {
         .title = "Kaivo (sisäpuolelta)",
         .underline_colour = 1,
         .underline_length = 20,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Olet kaivon pohjalla ja yläpuolellasi näet vain himmeää valoa ja kaivon veivin. Sen lisäksi "
                 "persettäsi kivistää mukavasti.");
@@ -59,7 +59,7 @@ Location WellBottom(Game& game) {
                      {"i", inventory_action(game)},
                      {"o", help_action(game)},
                      {"p",
-                      [&]() -> Outcome {
+                      [&]() -> Departure {
                           console.print_line("Hinaa perseesi ensin ylös kaivosta.");
                           return std::nullopt;
                       }},

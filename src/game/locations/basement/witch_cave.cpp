@@ -7,7 +7,7 @@ Location WitchCave(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer =
             examine_list(game, "Tutkit luolaa ja havaitset : ", 28, {{"1) Noita"}, {"2) Pata"}, {"3) Polkupyörä"}},
                          "Mitä haluat tutkia lähemmin ? ");
@@ -20,7 +20,7 @@ Location WitchCave(Game& game) {
     };
 
     // The witch takes the head here; in every other room "a" gives nothing.
-    auto give_to_witch = [&]() -> Outcome {
+    auto give_to_witch = [&]() -> Departure {
         const std::string item = console.ask("Mitä haluat antaa ? ");
         const std::string receiver = console.ask("Kenelle ? ");
         if (item == "nuken pää" && receiver == "noita" && s.has_doll_head == 1 && s.witch_rewarded == 0) {
@@ -40,7 +40,7 @@ Location WitchCave(Game& game) {
         .title = "Noidan luola",
         .underline_colour = 4,
         .underline_length = 12,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Astut sisään ja kaksisataavuotias vanha raahka, jonka tunnistat noidaksi, kääntyy katsomaan sinua. "
                 "Noita keittelee suuressa rautapadassaan salaperäisiä liemiään.");

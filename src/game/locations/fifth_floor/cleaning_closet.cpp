@@ -12,7 +12,7 @@ Location CleaningCloset(Game& game) {
     auto fertilizer_on_offer = [&] { return s.has_fertilizer == 0 && s.toilet_bombed == 0 && s.has_bomb == 0; };
     auto tape_on_offer = [&] { return s.has_tape == 0 && s.toilet_bombed == 0 && s.has_bomb == 0; };
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer = examine_list(game, "Tutkit komeroa ja :", 19,
                                                 {{"1) Lannoittesäkki", fertilizer_on_offer()},
                                                  {"2) Luuta"},
@@ -43,7 +43,7 @@ Location CleaningCloset(Game& game) {
         .title = "Siivouskomero",
         .underline_colour = 1,
         .underline_length = 13,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Siivouskomero on täynnä täysin turhaa tavaraa. Lattiakin on märkä ja katossa on hämähäkin seittiä...");
             return std::nullopt;

@@ -9,7 +9,7 @@ Location ElevatorHall(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer = examine_list(game, "Tutkit hissiä ja toteat : ", 25,
                                                 {{"1) Kortinlukija"}, {"2) Katto"}}, "Mitä haluat tutkia lähemmin ? ");
         if (answer == "1") console.print_line("Tämä ilmeisesti lukee kortteja...");
@@ -17,7 +17,7 @@ Location ElevatorHall(Game& game) {
         return std::nullopt;
     };
 
-    auto use_rules = [&]() -> Outcome {
+    auto use_rules = [&]() -> Departure {
         // The card stays in the pocket.
         if (s.use_what == "magneettikortti" && s.use_on == "kortinlukija" && s.has_key_card == 1)
             return Location::ElevatorKeypad;
@@ -28,7 +28,7 @@ Location ElevatorHall(Game& game) {
         .title = "Hissi",
         .underline_colour = 1,
         .underline_length = 5,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Tämä hissi edustaa todennäköisesti ainoaa pakoreittiä tästä kerroksesta. Seinässä näkyy olevan "
                 "jonkinlainen kortinlukija, jonka yhteydessä on numeronäppäinpaneeli.");
@@ -46,7 +46,7 @@ Location ElevatorHall(Game& game) {
                      {"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin haluat käyttää ? ", use_rules)}},
     };
     // The test comes on the cleared screen, before anything of the hall is drawn.
-    return run_passes(game, [&]() -> Outcome {
+    return run_passes(game, [&]() -> Departure {
         if (s.elevator_unlocked == 1) return Location::ElevatorKeypad;
         return room_pass(game, hall);
     });

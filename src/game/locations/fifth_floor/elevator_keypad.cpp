@@ -62,7 +62,7 @@ std::string next_digit(Console& console) {
 
 }  // namespace
 
-Outcome keypad_screen(Game& game) {
+Departure keypad_screen(Game& game) {
     Console& console = game.console;
     const GameState& s = game.state;
     console.clear_screen();
@@ -92,13 +92,13 @@ Outcome keypad_screen(Game& game) {
     if (right_code && s.floor == 5) return Location::BasementHub;
     if (right_code && s.floor == 1) return Location::FifthFloorHub;
     if (s.floor == 5) return Location::FifthFloorHub;
-    // A wrong code in the basement: the corridor finishes its pass with the keypad on screen.
+    // A wrong code in the basement: the hub finishes its pass with the keypad on screen.
     return std::nullopt;
 }
 
 Location ElevatorKeypad(Game& game) {
     // Entered as a location only from the fifth-floor hall, where every code
-    // names the corridor to go to; should none be named, the fifth floor it is.
+    // names the hub to go to; should none be named, the fifth floor it is.
     return keypad_screen(game).value_or(Location::FifthFloorHub);
 }
 

@@ -1,5 +1,5 @@
 // The elevator's keypad, entered from the fifth-floor elevator hall and from
-// the basement corridor.
+// the basement hub.
 #pragma once
 
 #include "game/engine/game.hpp"
@@ -7,9 +7,9 @@
 namespace kalvenkuru {
 
 // Takes four digits. Returns the location to go to, or nothing for a wrong
-// code in the basement: the corridor that opened the keypad then finishes its
+// code in the basement: the hub that opened the keypad then finishes its
 // pass with the keypad still on the screen.
-Outcome keypad_screen(Game& game);
+Departure keypad_screen(Game& game);
 
 // The keypad as a location of its own (from the elevator hall).
 Location ElevatorKeypad(Game& game);

@@ -6,7 +6,7 @@
 
 namespace kalvenkuru {
 
-// The fifth-floor corridor, the first hub.
+// The fifth floor's hub, the first hub.
 Location FifthFloorHub(Game& game);
 Location Toilet(Game& game);
 Location RestRoom(Game& game);

@@ -7,10 +7,10 @@
 namespace kalvenkuru {
 namespace {
 
-Outcome hub_pass(Game& game) {
+Departure hub_pass(Game& game) {
     Console& console = game.console;
     game.state.floor = 5;
-    game.automatic_saving.at_corridor(game.state);
+    game.automatic_save.at_hub(game.state);
     console.print_line("                     Kalvenkuru  v. 1.1");
     console.set_color(3);
     console.print_line("                     ▀▀▀▀▀▀▀▀▀▀");

@@ -17,7 +17,7 @@ Location GuardBooth(Game& game) {
     GameState& s = game.state;
     std::string tv_programme;
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer = examine_list(game, "Tutkit koppia ja toteat : ", 25,
                                                 {{"1) Puhelin"},
                                                  {"2) Paristo", s.has_battery == 0},
@@ -43,13 +43,13 @@ Location GuardBooth(Game& game) {
         return std::nullopt;
     };
 
-    auto use_rules = [&]() -> Outcome {
+    auto use_rules = [&]() -> Departure {
         // The telephone takes any number and connects nowhere.
         if (s.use_what == "käsi" && s.use_on == "puhelin") console.ask_number("Anna numero : ");
         return std::nullopt;
     };
 
-    auto give = [&]() -> Outcome {
+    auto give = [&]() -> Departure {
         console.ask("Mitä haluat antaa : ");
         console.ask("Kenelle : ");
         return std::nullopt;
@@ -59,7 +59,7 @@ Location GuardBooth(Game& game) {
         .title = "Vartijan koppi",
         .underline_colour = 1,
         .underline_length = 14,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             // A new programme every turn, whether or not anyone is watching.
             tv_programme = TV_PROGRAMMES[game.random_whole(6) - 1];
             if (s.toilet_bombed == 0) {

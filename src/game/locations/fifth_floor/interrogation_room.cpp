@@ -9,7 +9,7 @@ Location InterrogationRoom(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer = examine_list(game, "Tässä huoneessa tekemäsi havainnot : ", 36,
                                                 {{"1) Giljotiini"},
                                                  {"2) Selkäranganvenytin"},
@@ -38,7 +38,7 @@ Location InterrogationRoom(Game& game) {
         s.has_doll = 0;
     };
 
-    auto use_rules = [&]() -> Outcome {
+    auto use_rules = [&]() -> Departure {
         if (s.use_what == "nukke" && s.has_doll == 1 && s.use_on == "giljotiini") behead_doll();
         if (s.use_what == "giljotiini" && s.has_doll == 1 && s.use_on == "nukke") behead_doll();
         return std::nullopt;
@@ -48,7 +48,7 @@ Location InterrogationRoom(Game& game) {
         .title = "Kuulusteluhuone",
         .underline_colour = 1,
         .underline_length = 15,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Kuulusteluhuone on tarkoitettu hullujen henkisen hyvinvoinnin ylläpitoon. Heitä kuulustellaan ja "
                 "varmistetaan, etteivät he tiedä liikaa ulkomaailmasta.");

@@ -8,7 +8,7 @@ Location MadmanRoom(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
 
-    auto give = [&]() -> Outcome {
+    auto give = [&]() -> Departure {
         s.use_what = console.ask("Mitä haluat antaa ? ");
         const std::string receiver = console.ask("Kenelle ? ");
         auto trade = [&] {
@@ -23,7 +23,7 @@ Location MadmanRoom(Game& game) {
         return std::nullopt;
     };
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer =
             examine_list(game, "Vilkuilet ympärillesi ja näet : ", 31,
                          {{"1) Hullu"}, {"2) Seinä"}, {"3) Lattia"}, {"4) Katto"}}, "Mitä haluat tutkia lähemmin ? ");
@@ -40,7 +40,7 @@ Location MadmanRoom(Game& game) {
         .title = "Hullun huone #1",
         .underline_colour = 1,
         .underline_length = 15,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Ihmetykseksesi ovi on raollaan. Tässä huoneessa on ilmeisen tunkkainen ilmapiiri. Nurkassa kyyhöttää "
                 "hullu, joka jatkuvasti hokee : 'Voinko minä saada savukkeen?'.");

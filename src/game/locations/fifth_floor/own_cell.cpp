@@ -9,7 +9,7 @@ Location OwnCell(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer = examine_list(game, "Tutkit huonettasi ja huomaat : ", 30,
                                                 {{"1) Lukko"}, {"2) Seinä"}}, "Mitä haluat tutkia lähemmin ? ");
         if (answer == "1") console.print_line("Lukko on jämptiä roroz-laatua.");
@@ -17,7 +17,7 @@ Location OwnCell(Game& game) {
         return std::nullopt;
     };
 
-    auto use_rules = [&]() -> Outcome {
+    auto use_rules = [&]() -> Departure {
         if (s.use_what == "käsi" && s.use_on == "seinä" && s.has_nail == 0)
             console.print_line("Revit seinän auki ja löydät naulan.");
         if (s.use_what == "käsi" && s.use_on == "seinä") s.has_nail = 1;
@@ -29,7 +29,7 @@ Location OwnCell(Game& game) {
         return std::nullopt;
     };
 
-    auto locked_door = [&]() -> Outcome {
+    auto locked_door = [&]() -> Departure {
         console.print_line("Ovi on lukossa.");
         return std::nullopt;
     };
@@ -38,7 +38,7 @@ Location OwnCell(Game& game) {
         .title = "Hullun koppi",
         .underline_colour = 1,
         .underline_length = 12,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Makaat lattialla pehmustetussa huoneessa. Ovi on lukossa ja ikkunoista on turha edes haaveilla.");
             return std::nullopt;

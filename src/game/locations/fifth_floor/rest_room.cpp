@@ -10,7 +10,7 @@ Location RestRoom(Game& game) {
     GameState& s = game.state;
     int book_index = game.random_whole(4);  // drawn anew on every entry
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer =
             examine_list(game, "Tutkit huonetta ja toteat : ", 27,
                          {{"1) Lelukasa"}, {"2) Kirjahylly"}, {"3) Iltaturinat"}}, "Mitä haluat tutkia lähemmin ? ");
@@ -48,7 +48,7 @@ Location RestRoom(Game& game) {
         .title = "Lepohuone",
         .underline_colour = 1,
         .underline_length = 9,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Lepohuoneessa tuoksuu kahvi ja pulla. Valitettavasti silmääsi ei osu pullankänttyä saati sitten "
                 "juhlamokkaa. Nurkassa on kasa leluja, ja kirjahyllyssä henkilökunnan taukolukemistoa.");

@@ -26,7 +26,7 @@ Location Toilet(Game& game) {
         console.print_line(WALL_TEXTS[wall_text_index - 1]);
     };
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer =
             examine_list(game, "Tutkit huonetta ja toteat :", 27,
                          {{"1) WC-paperirulla", s.has_toilet_paper == 0},
@@ -50,7 +50,7 @@ Location Toilet(Game& game) {
         return std::nullopt;
     };
 
-    auto use_rules = [&]() -> Outcome {
+    auto use_rules = [&]() -> Departure {
         if (s.use_what == "käsi" && s.use_on == "pönttö")
             console.print_line("Upotat kätesi paskaan, muttet löydä mitään.");
         if (s.use_what == "pommi" && s.use_on == "pönttö" && s.has_bomb == 1) {
@@ -65,7 +65,7 @@ Location Toilet(Game& game) {
         .title = "WC",
         .underline_colour = 1,
         .underline_length = 2,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Paikannat hajunlähteen ja astut toilettiin. WC näyttää lähinnä ydinjätteen varastointipaikalta. "
                 "Seinillä on hullujen kirjoituksia, lavuaari on tukossa, pönttöön ei edes kannata katsoa. "

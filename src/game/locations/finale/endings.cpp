@@ -4,7 +4,7 @@
 namespace kalvenkuru {
 
 Location MirrorEnding(Game& game) {
-    game.automatic_saving.won();
+    game.automatic_save.won();
     Console& console = game.console;
     console.clear_screen();
     console.print_line(

@@ -5,10 +5,10 @@
 namespace kalvenkuru {
 namespace {
 
-Outcome hub_pass(Game& game) {
+Departure hub_pass(Game& game) {
     Console& console = game.console;
     game.state.floor = 3;
-    game.automatic_saving.at_corridor(game.state);
+    game.automatic_save.at_hub(game.state);
     console.print_heading("Nuubia, 3000 eKr.", 1, 17);
     console.print_line(
         "Syöksyt pyörteen mukana muinaiseen Nuubiaan vuonna 3000 eKr. Sinulla on suuri ongelma, koska sinun "

@@ -7,13 +7,13 @@ Location Temple(Game& game) {
     Console& console = game.console;
     GameState& s = game.state;
 
-    auto give = [&]() -> Outcome {
+    auto give = [&]() -> Departure {
         s.use_what = console.ask("Mitä haluat antaa ? ");
         console.ask("Kenelle ? ");  // no one in the temple takes anything
         return std::nullopt;
     };
 
-    auto use_rules = [&]() -> Outcome {
+    auto use_rules = [&]() -> Departure {
         if ((s.use_what == "kello" || s.use_what == "herätyskello") && s.use_on == "laite" && s.has_clock == 1) {
             s.device_clock_connected = 1;
             console.print_line("Kytket herätyskellon laitteeseen.");
@@ -31,7 +31,7 @@ Location Temple(Game& game) {
         return std::nullopt;
     };
 
-    auto examine = [&]() -> Outcome {
+    auto examine = [&]() -> Departure {
         const std::string answer = examine_list(game, "Vilkuilet ympärillesi ja näet : ", 31,
                                                 {{"1) Laite"}, {"2) Pallervo"}, {"3) Tompero"}, {"4) Vipu"}},
                                                 "Mitä haluat tutkia lähemmin ? ");
@@ -59,7 +59,7 @@ Location Temple(Game& game) {
         .title = "Temppeli",
         .underline_colour = 1,
         .underline_length = 8,
-        .describe = [&]() -> Outcome {
+        .describe = [&]() -> Departure {
             console.print_line(
                 "Olet muinaisessa nuubialaisessa temppelissä. Keskellä temppeliä on oudon näköinen häkkyrä. "
                 "Seinillä on Pallervo:n kuvia(?).");

@@ -15,7 +15,7 @@ namespace {
 
 using BasementHubTest = GameTest;
 
-TEST_F(BasementHubTest, DrawsTheCorridorAndMarksTheFloor) {
+TEST_F(BasementHubTest, DrawsTheHubAndMarksTheFloor) {
     game.state.floor = 5;
     device.type("x\r");
     play(Location::BasementHub);
@@ -121,7 +121,7 @@ TEST_F(BasementHubTest, WrongCodeLeavesTheKeypadOnScreenUntilAKey) {
     // the hub's wait shows the keypad with its last digit lit
     EXPECT_EQ(row(2), " ╔═╦═╦═╗");
     EXPECT_EQ(cell(7, 3).colour, 4);
-    // then the corridor again, still in the basement
+    // then the hub again, still in the basement
     device.type("6\r1111").type(" ");
     play(Location::BasementHub);
     EXPECT_EQ(row(1), "             Kalvenkuru");

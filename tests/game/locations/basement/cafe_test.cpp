@@ -15,7 +15,7 @@ const char* const LOOTED =
 TEST_F(CafeTest, DrawsTheCafeAndAsks) {
     device.type("x\r");
     EXPECT_EQ(cafe_question(game), std::nullopt);
-    // nothing waits in the café itself: the corridor does, with this on screen
+    // nothing waits in the café itself: the hub does, with this on screen
     EXPECT_EQ(device.events_left(), 0u);
     EXPECT_EQ(console.screen().cursor_row, 10);
     device.type(" ");
@@ -106,7 +106,7 @@ TEST_F(CafeTest, ARobbedCafeTurnsThePlayerAwayAfterAKey) {
     EXPECT_EQ(row(1), "Kahvila");
     EXPECT_EQ(row(3).rfind("Sinulla ei ole tänne enää mitään asiaa.", 0), 0u);
     EXPECT_FALSE(contains(screen(), "Ryöstätkö"));
-    // the key that ended the wait is left for the corridor's prompt
+    // the key that ended the wait is left for the hub's prompt
     EXPECT_EQ(console.poll_key(), "k");
     EXPECT_EQ(game.state.has_cigarette, 0);
 }
@@ -126,19 +126,19 @@ TEST_F(CafeTest, OtherAnswersLeaveAtOnceWithoutAWord) {
     }
 }
 
-TEST_F(CafeTest, TheCorridorWaitsWithTheCafesLastTextOnScreen) {
+TEST_F(CafeTest, TheHubWaitsWithTheCafesLastTextOnScreen) {
     device.type("3\rk\rmiekka\r");
     EXPECT_EQ(play(Location::BasementHub), Location::BasementHub);
     EXPECT_EQ(row(1), "Kahvila");
     EXPECT_TRUE(screen().ends_with(std::string(MOCKING) + "\n"));
-    // one key later the corridor is drawn again, and the café can be tried anew
+    // one key later the hub is drawn again, and the café can be tried anew
     device.type("3\rk\rmiekka\r").type("3");
     play(Location::BasementHub);
     EXPECT_EQ(row(1), "             Kalvenkuru");
     EXPECT_EQ(row(19), " > 3");
 }
 
-TEST_F(CafeTest, ARobberyFromTheCorridorAndTheCafeAfterwards) {
+TEST_F(CafeTest, ARobberyFromTheHubAndTheCafeAfterwards) {
     game.state.has_truncheon = 1;
     device.type("3\rk\rpamppu\r").type("3\r").type(" ");
     play(Location::BasementHub);

@@ -131,7 +131,7 @@ TEST_F(DungeonTest, TheSkeletonAsksNothing) {
     EXPECT_TRUE(screen().ends_with("Mitä haluat kopeloida lähemmin ? 3\n"));
 }
 
-TEST_F(DungeonTest, BackGoesToTheCorridor) {
+TEST_F(DungeonTest, BackGoesToTheHub) {
     game.state.dungeon_lock_open = 1;
     device.type("p\r");
     EXPECT_EQ(Dungeon(game), Location::BasementHub);

@@ -86,7 +86,7 @@ TEST_F(ExcaliburCaveTest, AfterThePullTheStoneIsEmpty) {
     EXPECT_EQ(game.state.has_excalibur, 1);
 }
 
-TEST_F(ExcaliburCaveTest, BackGoesToTheCorridor) {
+TEST_F(ExcaliburCaveTest, BackGoesToTheHub) {
     device.type("p\r");
     EXPECT_EQ(ExcaliburCave(game), Location::BasementHub);
 }

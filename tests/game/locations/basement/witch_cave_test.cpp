@@ -127,7 +127,7 @@ TEST_F(WitchCaveTest, ExamineUnderlineIsBlue) {
     EXPECT_EQ(cell(12, 1).colour, 1);
 }
 
-TEST_F(WitchCaveTest, BackGoesToTheCorridor) {
+TEST_F(WitchCaveTest, BackGoesToTheHub) {
     device.type("p\r");
     EXPECT_EQ(WitchCave(game), Location::BasementHub);
 }

@@ -197,7 +197,7 @@ TEST_F(KeypadTest, ExactlyFourDigitsAreTaken) {
 struct Code {
     float floor;
     const char* keys;
-    Outcome goes_to;
+    Departure goes_to;
 };
 
 class KeypadCodes : public GameTest, public ::testing::WithParamInterface<Code> {};

@@ -10,7 +10,7 @@
 namespace kalvenkuru::testing {
 namespace {
 
-using HubTest = GameTest;
+using FifthFloorHubTest = GameTest;
 
 std::string run_of(const char* glyph, int n) {
     std::string s;
@@ -18,7 +18,7 @@ std::string run_of(const char* glyph, int n) {
     return s;
 }
 
-TEST_F(HubTest, DrawsTheCorridorExactly) {
+TEST_F(FifthFloorHubTest, DrawsTheHubExactly) {
     device.type("x\r");
     play(Location::FifthFloorHub);
     const TextScreen& first = device.screens().front();
@@ -44,14 +44,14 @@ TEST_F(HubTest, DrawsTheCorridorExactly) {
     EXPECT_EQ(game.state.floor, 5);
 }
 
-TEST_F(HubTest, TypedAnswerIsGreen) {
+TEST_F(FifthFloorHubTest, TypedAnswerIsGreen) {
     device.type("x\r");
     play(Location::FifthFloorHub);
     EXPECT_EQ(row(21), " >x");
     EXPECT_EQ(cell(21, 3).colour, 2);
 }
 
-TEST_F(HubTest, SevenSaysTheOwnRoomIsLockedThenRedraws) {
+TEST_F(FifthFloorHubTest, SevenSaysTheOwnRoomIsLockedThenRedraws) {
     device.type("7\r");
     play(Location::FifthFloorHub);
     EXPECT_EQ(row(22), "Ovi on lukossa, eikä sinulla muutenkaan ole halua palata sinne.");
@@ -80,18 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Choice{"03\r3\r", Location::ElevatorHall},  // 03 and 3. are unknown
                       Choice{"3.\r3\r", Location::ElevatorHall}, Choice{"4\r", Location::CleaningCloset},
                       Choice{"5\r", Location::InterrogationRoom}, Choice{"6\r", Location::MadmanRoom},
-                      Choice{"7\r8\r", Location::GuardBooth},  // 7 stays in the corridor
+                      Choice{"7\r8\r", Location::GuardBooth},  // 7 stays in the hub
                       Choice{"9\rx\r8\r", Location::GuardBooth}),
     kalvenkuru::testing::named_by([](const Choice& c) { return kalvenkuru::testing::case_name(c.typed); }));
 
-TEST_F(HubTest, UnknownAnswersPrintNothingAndTheKeyStaysTypedForTheNextPrompt) {
+TEST_F(FifthFloorHubTest, UnknownAnswersPrintNothingAndTheKeyStaysTypedForTheNextPrompt) {
     device.type("xyz\r").type("1").type("\r");
     EXPECT_EQ(FifthFloorHub(game), Location::Toilet);
     // The redrawn hub shows the 1 that ended the pause already typed.
     EXPECT_EQ(screen_row(device.screens().back(), 21), " >1");
 }
 
-TEST_F(HubTest, MenuWithUnknownAnswerReturnsToTheHubAfterAKey) {
+TEST_F(FifthFloorHubTest, MenuWithUnknownAnswerReturnsToTheHubAfterAKey) {
     device.type("9\r").type("x\r").type(" ");
     play(Location::FifthFloorHub);
     EXPECT_EQ(row(1), "                     Kalvenkuru  v. 1.1");
@@ -101,7 +101,7 @@ TEST_F(HubTest, MenuWithUnknownAnswerReturnsToTheHubAfterAKey) {
     EXPECT_TRUE(menu_seen);
 }
 
-TEST_F(HubTest, StartUpShowsThePictureStoryAndHelpThenTheHub) {
+TEST_F(FifthFloorHubTest, StartUpShowsThePictureStoryAndHelpThenTheHub) {
     add_shipped_pictures();
     device.type("p").type("a").type("b");
     Location next = start_up(game);
@@ -117,7 +117,7 @@ TEST_F(HubTest, StartUpShowsThePictureStoryAndHelpThenTheHub) {
     for (auto slot : SLOTS) EXPECT_EQ(game.state.*slot, 0);
 }
 
-TEST_F(HubTest, StoryLinesEachWrapOnce) {
+TEST_F(FifthFloorHubTest, StoryLinesEachWrapOnce) {
     device.type("a");
     show_story(game);
     // Five lines of 81 to 160 characters fill exactly ten rows, each line

@@ -163,7 +163,7 @@ constexpr const char* HELP = "Ohjeet:";
 constexpr const char* INVENTORY = "Tavarat jotka omistat : ";
 constexpr const char* READ = "Mitä haluat lukea ? ";
 constexpr const char* GIVE = "Mitä annat : ";
-constexpr const char* CORRIDOR = "Minne tahdot mennä?";
+constexpr const char* HUB = "Minne tahdot mennä?";
 
 INSTANTIATE_TEST_SUITE_P(
     OwnCell, RoomLetters,
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::GuardBooth, "k", "Mitä haluat käyttää : ", Location::GuardBooth},
                       Letter{Location::GuardBooth, "a", "Mitä haluat antaa : ", Location::GuardBooth},
                       Letter{Location::GuardBooth, "i", INVENTORY, Location::GuardBooth},
-                      Letter{Location::GuardBooth, "p", CORRIDOR, Location::FifthFloorHub},
+                      Letter{Location::GuardBooth, "p", HUB, Location::FifthFloorHub},
                       Letter{Location::GuardBooth, "l", READ, Location::GuardBooth},
                       Letter{Location::GuardBooth, "P", "", Location::GuardBooth}),
     kalvenkuru::testing::named_by([](const Letter& c) { return kalvenkuru::testing::case_name(c.typed); }));
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "Tässä huoneessa tekemäsi havainnot : ", Location::InterrogationRoom},
                       Letter{Location::InterrogationRoom, "k", "Mitä käytät : ", Location::InterrogationRoom},
                       Letter{Location::InterrogationRoom, "o", HELP, Location::InterrogationRoom},
-                      Letter{Location::InterrogationRoom, "p", CORRIDOR, Location::FifthFloorHub},
+                      Letter{Location::InterrogationRoom, "p", HUB, Location::FifthFloorHub},
                       Letter{Location::InterrogationRoom, "i", INVENTORY, Location::InterrogationRoom},
                       Letter{Location::InterrogationRoom, "a", GIVE, Location::InterrogationRoom},
                       Letter{Location::InterrogationRoom, "l", READ, Location::InterrogationRoom},
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::CleaningCloset, "t", "Tutkit komeroa ja :", Location::CleaningCloset},
                       Letter{Location::CleaningCloset, "o", HELP, Location::CleaningCloset},
                       Letter{Location::CleaningCloset, "k", "Mitä käytät : ", Location::CleaningCloset},
-                      Letter{Location::CleaningCloset, "p", CORRIDOR, Location::FifthFloorHub},
+                      Letter{Location::CleaningCloset, "p", HUB, Location::FifthFloorHub},
                       Letter{Location::CleaningCloset, "l", READ, Location::CleaningCloset},
                       Letter{Location::CleaningCloset, "x", "", Location::CleaningCloset}),
     kalvenkuru::testing::named_by([](const Letter& c) { return kalvenkuru::testing::case_name(c.typed); }));
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     RestRoom, RoomLetters,
     ::testing::Values(Letter{Location::RestRoom, "o", HELP, Location::RestRoom},
-                      Letter{Location::RestRoom, "p", CORRIDOR, Location::FifthFloorHub},
+                      Letter{Location::RestRoom, "p", HUB, Location::FifthFloorHub},
                       Letter{Location::RestRoom, "i", INVENTORY, Location::RestRoom},
                       Letter{Location::RestRoom, "a", GIVE, Location::RestRoom},
                       Letter{Location::RestRoom, "t", "Tutkit huonetta ja toteat : ", Location::RestRoom},
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::MadmanRoom, "a", "Mitä haluat antaa ? ", Location::MadmanRoom},
                       Letter{Location::MadmanRoom, "k", "Mitä haluat käyttää ? ", Location::MadmanRoom},
                       Letter{Location::MadmanRoom, "t", "Vilkuilet ympärillesi ja näet : ", Location::MadmanRoom},
-                      Letter{Location::MadmanRoom, "p", CORRIDOR, Location::FifthFloorHub},
+                      Letter{Location::MadmanRoom, "p", HUB, Location::FifthFloorHub},
                       Letter{Location::MadmanRoom, "i", INVENTORY, Location::MadmanRoom},
                       Letter{Location::MadmanRoom, "o", HELP, Location::MadmanRoom},
                       Letter{Location::MadmanRoom, "hullu", "", Location::MadmanRoom}),
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Letter{Location::ElevatorHall, "a", GIVE, Location::ElevatorHall},
                       Letter{Location::ElevatorHall, "i", INVENTORY, Location::ElevatorHall},
                       Letter{Location::ElevatorHall, "l", READ, Location::ElevatorHall},
-                      Letter{Location::ElevatorHall, "p", CORRIDOR, Location::FifthFloorHub},
+                      Letter{Location::ElevatorHall, "p", HUB, Location::FifthFloorHub},
                       Letter{Location::ElevatorHall, "t", "Tutkit hissiä ja toteat : ", Location::ElevatorHall},
                       Letter{Location::ElevatorHall, "k", "Mitä haluat käyttää ? ", Location::ElevatorHall},
                       Letter{Location::ElevatorHall, "3", "", Location::ElevatorHall}),

@@ -1,4 +1,4 @@
-// The whole first act, played from the first corridor screen to the keypad.
+// The whole first act, played from the first hub screen to the keypad.
 #include <vector>
 
 #include "game/locations/fifth_floor/elevator_keypad.hpp"
@@ -11,7 +11,7 @@ class FirstActTest : public GameTest {
 protected:
     std::vector<Location> visited;
 
-    // The locations in the order they were looked up; the corridor looks a door
+    // The locations in the order they were looked up; the hub looks a door
     // up before it goes through, so a repeat in a row counts once.
     void SetUp() override {
         game.find_location = [this](Location location) {
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(FirstActTest, FromTheCorridorToTheKeypad) {
+TEST_F(FirstActTest, FromTheHubToTheKeypad) {
     r = 0.8;  // the rest room's shelf starts at the guide
 
     // The booth with the guard still there: one key and the player is in the

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, OwnCellUse,
 TEST_F(OwnCellTest, TheNailPicksTheLockAfterAKeyWait) {
     game.state.has_nail = 1;  // kept from an earlier capture: out on the first turn
     device.type("k\rnaula\rlukko\r");
-    EXPECT_THROW(OwnCell(game), ProgramEnd) << "the message waits for a key before the corridor";
+    EXPECT_THROW(OwnCell(game), ProgramEnd) << "the message waits for a key before the hub";
     EXPECT_TRUE(answered_with(device.last_screen(), "Mihin käytät : lukko",
                               "Tiirikoit naulalla lukon auki ja poistut tyrmästä."));
 

@@ -200,7 +200,7 @@ TEST_F(ToiletTest, TheBombIsMadeHereFromTapeAndFertilizer) {
     EXPECT_EQ(row(3), "pommi");
 }
 
-TEST_F(ToiletTest, BackGoesToTheCorridor) {
+TEST_F(ToiletTest, BackGoesToTheHub) {
     device.type("p\r");
     EXPECT_EQ(Toilet(game), Location::FifthFloorHub);
 }

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "pc/automatic_save.hpp"
+#include "pc/automatic_save_store.hpp"
 
 namespace kalvenkuru {
 
-class WindowsAutomaticSave : public AutomaticSave {
+class WindowsAutomaticSaveStore : public AutomaticSaveStore {
 public:
     // `folder` empty: there is nowhere to keep it, and every write fails.
-    explicit WindowsAutomaticSave(std::string folder);
+    explicit WindowsAutomaticSaveStore(std::string folder);
 
     std::optional<FileError> read(std::vector<std::uint8_t>& bytes) override;
     std::optional<FileError> write(std::size_t length, std::span<const BytesAt> writes) override;

@@ -1,4 +1,4 @@
-#include "services/windows/windows_automatic_save.hpp"
+#include "services/windows/windows_automatic_save_store.hpp"
 
 #include <windows.h>
 
@@ -18,13 +18,13 @@ constexpr std::size_t READ_LIMIT = 1 << 16;
 
 }  // namespace
 
-WindowsAutomaticSave::WindowsAutomaticSave(std::string folder) : folder_(std::move(folder)) {}
+WindowsAutomaticSaveStore::WindowsAutomaticSaveStore(std::string folder) : folder_(std::move(folder)) {}
 
-std::string WindowsAutomaticSave::place() const {
+std::string WindowsAutomaticSaveStore::place() const {
     return folder_.empty() ? "no application-data folder: LOCALAPPDATA is not set" : folder_ + "\\" + FILE_NAME;
 }
 
-std::optional<FileError> WindowsAutomaticSave::read(std::vector<std::uint8_t>& bytes) {
+std::optional<FileError> WindowsAutomaticSaveStore::read(std::vector<std::uint8_t>& bytes) {
     if (folder_.empty()) return FileError::NotFound;
     WindowsFiles files{""};
     const std::optional<FileError> error = files.read(place(), READ_LIMIT, bytes);
@@ -32,7 +32,7 @@ std::optional<FileError> WindowsAutomaticSave::read(std::vector<std::uint8_t>& b
     return error;
 }
 
-std::optional<FileError> WindowsAutomaticSave::write(std::size_t length, std::span<const BytesAt> writes) {
+std::optional<FileError> WindowsAutomaticSaveStore::write(std::size_t length, std::span<const BytesAt> writes) {
     if (folder_.empty()) return FileError::PathNotFound;
     if (const auto error = make_folders(folder_)) return error;
     const std::optional<std::wstring> name = wide_of(place());
@@ -40,7 +40,7 @@ std::optional<FileError> WindowsAutomaticSave::write(std::size_t length, std::sp
     return replace_file(*name, length, writes);
 }
 
-std::optional<FileError> WindowsAutomaticSave::remove() {
+std::optional<FileError> WindowsAutomaticSaveStore::remove() {
     if (folder_.empty()) return std::nullopt;
     const std::optional<std::wstring> name = wide_of(place());
     if (!name) return std::nullopt;

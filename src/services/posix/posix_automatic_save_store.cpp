@@ -1,4 +1,4 @@
-#include "services/posix/posix_automatic_save.hpp"
+#include "services/posix/posix_automatic_save_store.hpp"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -35,7 +35,7 @@ std::optional<FileError> make_folders(const std::string& path) {
 
 }  // namespace
 
-PosixAutomaticSave::PosixAutomaticSave(std::string folder) : folder_(std::move(folder)) {
+PosixAutomaticSaveStore::PosixAutomaticSaveStore(std::string folder) : folder_(std::move(folder)) {
     // Without a folder to lock there is no save to share either: writes fail
     // on their own and are told as such.
     if (folder_.empty() || make_folders(folder_)) return;
@@ -49,11 +49,11 @@ PosixAutomaticSave::PosixAutomaticSave(std::string folder) : folder_(std::move(f
     }
 }
 
-std::string PosixAutomaticSave::place() const {
+std::string PosixAutomaticSaveStore::place() const {
     return folder_.empty() ? "no state folder: neither XDG_STATE_HOME nor HOME is set" : folder_ + "/" + FILE_NAME;
 }
 
-std::optional<FileError> PosixAutomaticSave::read(std::vector<std::uint8_t>& bytes) {
+std::optional<FileError> PosixAutomaticSaveStore::read(std::vector<std::uint8_t>& bytes) {
     if (folder_.empty() || held_elsewhere_) return FileError::NotFound;
     PosixFiles files{""};
     const std::optional<FileError> error = files.read(place(), READ_LIMIT, bytes);
@@ -61,22 +61,22 @@ std::optional<FileError> PosixAutomaticSave::read(std::vector<std::uint8_t>& byt
     return error;
 }
 
-std::optional<FileError> PosixAutomaticSave::write(std::size_t length, std::span<const BytesAt> writes) {
+std::optional<FileError> PosixAutomaticSaveStore::write(std::size_t length, std::span<const BytesAt> writes) {
     if (folder_.empty()) return FileError::PathNotFound;
     if (held_elsewhere_) return std::nullopt;
     if (const auto error = make_folders(folder_)) return error;
     return replace_file(place(), length, writes);
 }
 
-std::optional<FileError> PosixAutomaticSave::remove() {
+std::optional<FileError> PosixAutomaticSaveStore::remove() {
     if (folder_.empty() || held_elsewhere_) return std::nullopt;
     if (::unlink(place().c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) return file_error_of(errno);
     return std::nullopt;
 }
 
-std::string PosixAutomaticSave::set_aside_place() const { return folder_ + "/" + SET_ASIDE_NAME; }
+std::string PosixAutomaticSaveStore::set_aside_place() const { return folder_ + "/" + SET_ASIDE_NAME; }
 
-std::optional<FileError> PosixAutomaticSave::set_aside() {
+std::optional<FileError> PosixAutomaticSaveStore::set_aside() {
     if (folder_.empty() || held_elsewhere_) return std::nullopt;
     if (::rename(place().c_str(), set_aside_place().c_str()) != 0 && errno != ENOENT) return file_error_of(errno);
     return std::nullopt;

@@ -1,6 +1,6 @@
 // The automatic save on disk: where it goes, the folders it makes, and a
 // folder that is missing, not writable or on a full disk.
-#include "services/posix/posix_automatic_save.hpp"
+#include "services/posix/posix_automatic_save_store.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -37,13 +37,13 @@ TEST(StateFolder, OnlyAnAbsolutePathCounts) {
             << (f.xdg_state_home ? f.xdg_state_home : "(unset)") << ", " << (f.home ? f.home : "(unset)");
 }
 
-class PosixAutomaticSaveTest : public ::testing::Test {
+class PosixAutomaticSaveStoreTest : public ::testing::Test {
 protected:
     TempDir dir;
     const fs::path folder = dir.path() / "tila" / "kalvenkuru";
     // The game's own store; a test of another process writing lets it go
     // first, as the game holding the folder would have ended.
-    std::unique_ptr<PosixAutomaticSave> kept = std::make_unique<PosixAutomaticSave>(folder.string());
+    std::unique_ptr<PosixAutomaticSaveStore> kept = std::make_unique<PosixAutomaticSaveStore>(folder.string());
 
     static std::vector<BytesAt> values_with_mirror(float mirror) {
         GameState state;
@@ -51,7 +51,7 @@ protected:
         state.has_mirror = mirror;
         return save_values(state);
     }
-    std::optional<FileError> keep_mirror(PosixAutomaticSave& store, float mirror) {
+    std::optional<FileError> keep_mirror(PosixAutomaticSaveStore& store, float mirror) {
         return store.write(SAVE_FILE_MINIMUM, values_with_mirror(mirror));
     }
     float kept_mirror() {
@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(PosixAutomaticSaveTest, FirstWriteMakesItsFoldersForTheUserAlone) {
+TEST_F(PosixAutomaticSaveStoreTest, FirstWriteMakesItsFoldersForTheUserAlone) {
     std::vector<std::uint8_t> bytes;
     EXPECT_EQ(kept->read(bytes), FileError::NotFound) << "no folder yet is no save, not an error";
     ASSERT_EQ(keep_mirror(*kept, 1), std::nullopt);
@@ -83,7 +83,7 @@ TEST_F(PosixAutomaticSaveTest, FirstWriteMakesItsFoldersForTheUserAlone) {
     EXPECT_EQ(kept->remove(), std::nullopt) << "nothing there is not a failure";
 }
 
-TEST_F(PosixAutomaticSaveTest, AFolderThatCannotBeWrittenKeepsTheOldSave) {
+TEST_F(PosixAutomaticSaveStoreTest, AFolderThatCannotBeWrittenKeepsTheOldSave) {
     ASSERT_EQ(keep_mirror(*kept, 0), std::nullopt);
     ::chmod(dir.path().c_str(), 0755);
     ::chmod(folder.parent_path().c_str(), 0755);
@@ -91,24 +91,24 @@ TEST_F(PosixAutomaticSaveTest, AFolderThatCannotBeWrittenKeepsTheOldSave) {
     ::chmod((folder / "automatic-save").c_str(), 0444);
     kept.reset();
     as_ordinary_user([&] {
-        PosixAutomaticSave other{folder.string()};
+        PosixAutomaticSaveStore other{folder.string()};
         return keep_mirror(other, 1) == FileError::AccessDenied;
     });
     EXPECT_EQ(kept_mirror(), 0);
     ::chmod(folder.c_str(), 0700);
 }
 
-TEST_F(PosixAutomaticSaveTest, AFolderInTheWayOfAFileIsAFailureNotACrash) {
+TEST_F(PosixAutomaticSaveStoreTest, AFolderInTheWayOfAFileIsAFailureNotACrash) {
     const fs::path blocked = dir.path() / "tiedosto";
     std::ofstream(blocked) << "not a folder";
-    PosixAutomaticSave store{(blocked / "kalvenkuru").string()};
+    PosixAutomaticSaveStore store{(blocked / "kalvenkuru").string()};
     EXPECT_TRUE(keep_mirror(store, 1).has_value());
     std::vector<std::uint8_t> bytes;
     EXPECT_TRUE(store.read(bytes).has_value());
-    EXPECT_EQ(PosixAutomaticSave("").write(SAVE_FILE_MINIMUM, values_with_mirror(1)), FileError::PathNotFound);
+    EXPECT_EQ(PosixAutomaticSaveStore("").write(SAVE_FILE_MINIMUM, values_with_mirror(1)), FileError::PathNotFound);
 }
 
-TEST_F(PosixAutomaticSaveTest, AFullDiskKeepsTheOldSaveWhole) {
+TEST_F(PosixAutomaticSaveStoreTest, AFullDiskKeepsTheOldSaveWhole) {
     ASSERT_EQ(keep_mirror(*kept, 0), std::nullopt);
     kept.reset();
     // A file size limit makes every write past it fail as a full disk does.
@@ -119,7 +119,7 @@ TEST_F(PosixAutomaticSaveTest, AFullDiskKeepsTheOldSaveWhole) {
             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
         },
         [&] {
-            PosixAutomaticSave other{folder.string()};
+            PosixAutomaticSaveStore other{folder.string()};
             return keep_mirror(other, 1) == FileError::DiskFull;
         });
     EXPECT_EQ(kept_mirror(), 0);
@@ -129,12 +129,12 @@ TEST_F(PosixAutomaticSaveTest, AFullDiskKeepsTheOldSaveWhole) {
     EXPECT_EQ(left, std::vector<std::string>{"automatic-save"}) << "no temporary file left behind";
 }
 
-TEST_F(PosixAutomaticSaveTest, ASecondGameAtTheSameTimeNeitherReadsNorWritesIt) {
+TEST_F(PosixAutomaticSaveStoreTest, ASecondGameAtTheSameTimeNeitherReadsNorWritesIt) {
     ASSERT_EQ(keep_mirror(*kept, 1), std::nullopt);
     // The second game is another process, as a second terminal's would be.
     in_a_child([] { return true; },
                [&] {
-                   PosixAutomaticSave second{folder.string()};
+                   PosixAutomaticSaveStore second{folder.string()};
                    std::vector<std::uint8_t> bytes;
                    return second.held_by_another_game() && second.read(bytes) == FileError::NotFound &&
                           keep_mirror(second, 0) == std::nullopt && second.remove() == std::nullopt;
@@ -145,7 +145,7 @@ TEST_F(PosixAutomaticSaveTest, ASecondGameAtTheSameTimeNeitherReadsNorWritesIt) 
     kept.reset();  // the first game has ended: the next one holds it
     in_a_child([] { return true; },
                [&] {
-                   PosixAutomaticSave next{folder.string()};
+                   PosixAutomaticSaveStore next{folder.string()};
                    return !next.held_by_another_game() && keep_mirror(next, 0) == std::nullopt;
                });
     EXPECT_EQ(kept_mirror(), 0);
@@ -153,7 +153,7 @@ TEST_F(PosixAutomaticSaveTest, ASecondGameAtTheSameTimeNeitherReadsNorWritesIt) 
 
 // Whatever is at the save's name, a write leaves there a new file of the
 // game's own with exactly the save's bytes, and every other file as it was.
-TEST_F(PosixAutomaticSaveTest, AWriteNeverReachesAnotherFileThroughItsName) {
+TEST_F(PosixAutomaticSaveStoreTest, AWriteNeverReachesAnotherFileThroughItsName) {
     ASSERT_EQ(keep_mirror(*kept, 0), std::nullopt);
     const fs::path save = folder / "automatic-save";
     const fs::path players = dir.path() / "oma-tallennus";
@@ -183,7 +183,7 @@ TEST_F(PosixAutomaticSaveTest, AWriteNeverReachesAnotherFileThroughItsName) {
     }
 }
 
-TEST_F(PosixAutomaticSaveTest, AnUnusableSaveIsSetAsideInPlaceOfAnOlderOne) {
+TEST_F(PosixAutomaticSaveStoreTest, AnUnusableSaveIsSetAsideInPlaceOfAnOlderOne) {
     std::ofstream(folder / "automatic-save.bad") << "older";
     std::ofstream(folder / "automatic-save") << "random bytes";
     ASSERT_EQ(kept->set_aside(), std::nullopt);

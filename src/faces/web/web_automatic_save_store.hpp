@@ -5,18 +5,18 @@
 // the page goes.
 #pragma once
 
-#include "pc/automatic_save.hpp"
+#include "pc/automatic_save_store.hpp"
 
 namespace kalvenkuru {
 
-class WebAutomaticSave : public AutomaticSave {
+class WebAutomaticSaveStore : public AutomaticSaveStore {
 public:
     std::optional<FileError> read(std::vector<std::uint8_t>& bytes) override;
     std::optional<FileError> write(std::size_t length, std::span<const BytesAt> writes) override;
     std::optional<FileError> remove() override;
     std::string place() const override;
-    void stands_at(std::size_t length, std::span<const BytesAt> writes) override;
-    bool follows_every_wait() const override { return true; }
+    void hold_for_close(std::size_t length, std::span<const BytesAt> writes) override;
+    bool writes_on_close() const override { return true; }
     // The game is open in another tab of the browser, which keeps it.
     bool held_by_another_game() const override;
 };

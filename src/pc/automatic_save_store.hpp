@@ -15,9 +15,10 @@
 
 namespace kalvenkuru {
 
-class AutomaticSave {
+// Where the automatic save is kept: a file on disk, a browser's storage.
+class AutomaticSaveStore {
 public:
-    virtual ~AutomaticSave() = default;
+    virtual ~AutomaticSaveStore() = default;
 
     // The whole save as last written; FileError::NotFound when there is none.
     virtual std::optional<FileError> read(std::vector<std::uint8_t>& bytes) = 0;
@@ -44,13 +45,12 @@ public:
     // Where the save is kept, in words for a message after the game.
     virtual std::string place() const = 0;
 
-    // The game as it stands, told just before each wait while there is a game
-    // to come back to, and with no writes once there is none. A store whose
-    // face can close without the game hearing of it (a browser tab) writes
-    // the last of these when it closes; others need not keep them.
-    virtual void stands_at(std::size_t /*length*/, std::span<const BytesAt> /*writes*/) {}
-    // Whether stands_at is worth calling at all.
-    virtual bool follows_every_wait() const { return false; }
+    // A store whose face can close without the game hearing of it (a browser
+    // tab) writes the game as it last stood when it closes. Such a store is
+    // handed the game just before each wait while there is a game to come
+    // back to, and no writes once there is none; the others need not be.
+    virtual bool writes_on_close() const { return false; }
+    virtual void hold_for_close(std::size_t /*length*/, std::span<const BytesAt> /*writes*/) {}
 };
 
 }  // namespace kalvenkuru

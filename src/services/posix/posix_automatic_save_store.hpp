@@ -8,15 +8,15 @@
 
 #include <string>
 
-#include "pc/automatic_save.hpp"
+#include "pc/automatic_save_store.hpp"
 #include "services/posix/file_descriptor.hpp"
 
 namespace kalvenkuru {
 
-class PosixAutomaticSave : public AutomaticSave {
+class PosixAutomaticSaveStore : public AutomaticSaveStore {
 public:
     // `folder` empty: there is nowhere to keep it, and every write fails.
-    explicit PosixAutomaticSave(std::string folder);
+    explicit PosixAutomaticSaveStore(std::string folder);
 
     std::optional<FileError> read(std::vector<std::uint8_t>& bytes) override;
     std::optional<FileError> write(std::size_t length, std::span<const BytesAt> writes) override;

@@ -6,17 +6,17 @@
 #include <optional>
 #include <vector>
 
-#include "pc/automatic_save.hpp"
+#include "pc/automatic_save_store.hpp"
 
 namespace kalvenkuru::testing {
 
-class MemoryAutomaticSave : public AutomaticSave {
+class MemoryAutomaticSaveStore : public AutomaticSaveStore {
 public:
     std::optional<std::vector<std::uint8_t>> bytes;  // none: there is no save
     std::optional<FileError> failure;                // every operation fails so
     int writes = 0;
     bool follows = false;
-    std::optional<std::vector<std::uint8_t>> standing;         // the last stands_at, while it told a game
+    std::optional<std::vector<std::uint8_t>> standing;         // the last hold_for_close, while it told a game
     std::optional<std::vector<std::uint8_t>> set_aside_bytes;  // what set_aside moved out of the way
     bool held = false;                                         // another game holds it
 
@@ -46,13 +46,13 @@ public:
     }
     std::string set_aside_place() const override { return "memory.bad"; }
     bool held_by_another_game() const override { return held; }
-    void stands_at(std::size_t length, std::span<const BytesAt> values) override {
+    void hold_for_close(std::size_t length, std::span<const BytesAt> values) override {
         if (values.empty())
             standing.reset();
         else
             standing = file_of(length, values);
     }
-    bool follows_every_wait() const override { return follows; }
+    bool writes_on_close() const override { return follows; }
 
     static std::vector<std::uint8_t> file_of(std::size_t length, std::span<const BytesAt> values) {
         std::vector<std::uint8_t> file(length, 0);

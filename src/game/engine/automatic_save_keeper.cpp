@@ -1,4 +1,4 @@
-#include "game/engine/automatic_saving.hpp"
+#include "game/engine/automatic_save_keeper.hpp"
 
 #include "game/engine/save_load.hpp"
 #include "game/state/save_file.hpp"
@@ -7,26 +7,25 @@ namespace kalvenkuru {
 
 namespace {
 
-bool is_corridor_floor(float floor) { return corridor_of_floor(floor).has_value(); }
+bool names_a_hub(float floor) { return hub_of_floor(floor).has_value(); }
 
 // The kept game's slots over `state`, when the bytes hold a game the game
-// wrote at a corridor.
-std::optional<GameState> game_at_corridor(const std::vector<std::uint8_t>& bytes, const GameState& state) {
+// wrote at a hub.
+std::optional<GameState> game_at_hub(const std::vector<std::uint8_t>& bytes, const GameState& state) {
     GameState kept = state;
     load_values(bytes, kept);
-    if (bytes.size() < static_cast<std::size_t>(SAVE_FILE_MINIMUM) || !is_corridor_floor(kept.floor))
-        return std::nullopt;
+    if (bytes.size() < static_cast<std::size_t>(SAVE_FILE_MINIMUM) || !names_a_hub(kept.floor)) return std::nullopt;
     return kept;
 }
 
 }  // namespace
 
-std::string AutomaticSaving::failure(const char* what, FileError error) const {
+std::string AutomaticSaveKeeper::failure(const char* what, FileError error) const {
     return std::string("the automatic save ") + what + " (" + store_->place() +
            "): " + std::string(file_error_words(error));
 }
 
-void AutomaticSaving::keep(const GameState& state, bool even_if_unchanged) {
+void AutomaticSaveKeeper::keep(const GameState& state, bool even_if_unchanged) {
     if (store_ == nullptr || game_over_) return;
     if (store_->held_by_another_game()) {
         keep_failure_ = "another game running at the same time keeps its automatic save in " + store_->place() +
@@ -36,7 +35,7 @@ void AutomaticSaving::keep(const GameState& state, bool even_if_unchanged) {
     std::vector<BytesAt> values = save_values(state);
     // A store that follows every wait writes behind the game's back when its
     // face closes, so what it holds is not known: it is written every time.
-    if (!even_if_unchanged && written_ == values && !store_->follows_every_wait()) return;
+    if (!even_if_unchanged && written_ == values && !store_->writes_on_close()) return;
     if (const auto error = store_->write(SAVE_FILE_MINIMUM, values)) {
         written_.reset();  // a half-known store is written again next time
         keep_failure_ = failure("could not be written, so --continue takes up an older game or none", *error);
@@ -46,29 +45,29 @@ void AutomaticSaving::keep(const GameState& state, bool even_if_unchanged) {
     keep_failure_.clear();
 }
 
-void AutomaticSaving::at_corridor(const GameState& state) { keep(state, false); }
+void AutomaticSaveKeeper::at_hub(const GameState& state) { keep(state, false); }
 
 // The last write of a stopped game is never skipped: what this game wrote
 // before is not necessarily what the store holds now.
-void AutomaticSaving::stopped(const GameState& state) {
-    if (is_corridor_floor(state.floor)) keep(state, true);
+void AutomaticSaveKeeper::stopped(const GameState& state) {
+    if (names_a_hub(state.floor)) keep(state, true);
 }
 
-void AutomaticSaving::before_wait(const GameState& state) {
+void AutomaticSaveKeeper::before_wait(const GameState& state) {
     if (store_ == nullptr) return;
-    if (!game_over_ && is_corridor_floor(state.floor)) {
-        store_->stands_at(SAVE_FILE_MINIMUM, save_values(state));
+    if (!game_over_ && names_a_hub(state.floor)) {
+        store_->hold_for_close(SAVE_FILE_MINIMUM, save_values(state));
         told_a_game_ = true;
     } else if (told_a_game_) {
-        store_->stands_at(0, {});
+        store_->hold_for_close(0, {});
         told_a_game_ = false;
     }
 }
 
-void AutomaticSaving::won() {
+void AutomaticSaveKeeper::won() {
     if (store_ == nullptr || game_over_) return;
     game_over_ = true;
-    if (told_a_game_) store_->stands_at(0, {});
+    if (told_a_game_) store_->hold_for_close(0, {});
     told_a_game_ = false;
     written_.reset();
     if (const auto error = store_->remove())
@@ -77,28 +76,28 @@ void AutomaticSaving::won() {
         keep_failure_.clear();
 }
 
-std::optional<GameState> AutomaticSaving::kept_game(const GameState& state) {
+std::optional<GameState> AutomaticSaveKeeper::kept_game(const GameState& state) {
     if (store_ == nullptr || store_->held_by_another_game()) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     if (const auto error = store_->read(bytes)) {
         if (*error != FileError::NotFound) read_failure_ = failure("could not be read, so a new game began", *error);
         return std::nullopt;
     }
-    std::optional<GameState> kept = game_at_corridor(bytes, state);
+    std::optional<GameState> kept = game_at_hub(bytes, state);
     if (!kept) set_aside_unusable();
     return kept;
 }
 
-bool AutomaticSaving::holds_a_game_to_continue() const {
+bool AutomaticSaveKeeper::holds_a_game_to_continue() const {
     if (store_ == nullptr || store_->held_by_another_game()) return false;
     std::vector<std::uint8_t> bytes;
-    return !store_->read(bytes) && game_at_corridor(bytes, GameState{});
+    return !store_->read(bytes) && game_at_hub(bytes, GameState{});
 }
 
-// A kept game that names no corridor, or is too short to hold one, was not
+// A kept game that names no hub, or is too short to hold one, was not
 // written by the game: it is moved aside for a look, not taken up and not
 // silently replaced.
-void AutomaticSaving::set_aside_unusable() {
+void AutomaticSaveKeeper::set_aside_unusable() {
     if (const auto error = store_->set_aside())
         read_failure_ = failure("could not be used, nor set aside, so a new game began", *error);
     else
@@ -106,7 +105,7 @@ void AutomaticSaving::set_aside_unusable() {
                         ") could not be used, so a new game began; it was set aside as " + store_->set_aside_place();
 }
 
-std::string AutomaticSaving::note() const {
+std::string AutomaticSaveKeeper::note() const {
     if (read_failure_.empty() || keep_failure_.empty()) return read_failure_ + keep_failure_;
     return read_failure_ + "\n" + keep_failure_;
 }
