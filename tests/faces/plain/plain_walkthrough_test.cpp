@@ -8,7 +8,7 @@
 #include <string>
 
 #include "faces/plain/plain_game.hpp"
-#include "support/memory_automatic_save.hpp"
+#include "support/memory_automatic_save_store.hpp"
 #include "support/memory_files.hpp"
 #include "support/walkthrough_device.hpp"
 
@@ -38,7 +38,7 @@ TEST_P(PlainWalkthrough, WinsAndTellsTheEndingOnceInTextAlone) {
     MemoryFiles files;
     for (const char* name : {"vansu.pal", "vansu.kuv", "vansu2.pal", "vansu2.kuv"})
         files.copy_in(name, std::string(KALVENKURU_SOURCE_DIR "/data/") + name);
-    MemoryAutomaticSave automatic_save;
+    MemoryAutomaticSaveStore automatic_save;
     FaceOptions options;
     options.seed = 5;
 

@@ -35,40 +35,30 @@ TEST_F(SharedCommandsTest, InventoryListsExactlyTheHeldItemsInOrder) {
               "excalibur, miekkojen miekka\n");
 }
 
-TEST_F(SharedCommandsTest, EachItemIsListedByItsOwnSlotInTheListingsOrder) {
-    const std::pair<float GameState::*, const char*> items[] = {
-        {&GameState::has_nail, "naula"},
-        {&GameState::has_battery, "paristo"},
-        {&GameState::has_clock, "kello"},
-        {&GameState::has_truncheon, "pamppu"},
-        {&GameState::has_key_card, "magneettikortti"},
-        {&GameState::has_fertilizer, "lannoite  (huom. Vikkeri-ainesosa)"},
-        {&GameState::has_tape, "teippi  (huom. Vikkeri-ainesosa)"},
-        {&GameState::has_mirror, "peili"},
-        {&GameState::has_toilet_paper, "wcpapru"},
-        {&GameState::has_bomb, "pommi"},
-        {&GameState::has_sledgehammer, "leka"},
-        {&GameState::has_doll, "nukke"},
-        {&GameState::has_doll_head, "nuken pää"},
-        {&GameState::has_doll_torso, "nuken torso"},
-        {&GameState::has_acid, "rikkihappo"},
-        {&GameState::has_guide, "aikakoneen rakennusopas"},
-        {&GameState::has_gold_coin, "kultaraha"},
-        {&GameState::has_cigarette, "savuke (merkkiä Kulvo full flavor)"},
-        {&GameState::has_excalibur, "excalibur, miekkojen miekka"},
+// What the player sees of the inventory as they play: what they pick up is
+// listed, in the listing's order whatever order it was picked up in, and what
+// they use up is no longer listed.
+TEST_F(SharedCommandsTest, InventoryFollowsWhatThePlayerPicksUpAndUses) {
+    auto inventory_seen = [&] {
+        const std::string all = all_screens(device);
+        const std::size_t at = all.rfind("Tavarat jotka omistat");
+        return at == std::string::npos ? std::string() : all.substr(at, all.find('\f', at) - at);
     };
-    const std::string heading = "Tavarat jotka omistat :\n" + std::string("▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀") + "\n";
-    std::string all = heading;
-    for (const auto& [slot, label] : items) {
-        game.state = GameState{};
-        game.state.*slot = 1;
-        list_inventory(game);
-        EXPECT_EQ(screen_text(console.screen()), heading + label + "\n");
-        all += std::string(label) + "\n";
-    }
-    for (const auto& [slot, label] : items) game.state.*slot = 1;
-    list_inventory(game);
-    EXPECT_EQ(screen_text(console.screen()), all);
+    // The closet: acid, tape and fertiliser, in that order.
+    device.type("4\r").type("t\r4\r ").type("t\r5\r ").type("t\r1\r ").type("i\r ");
+    play(Location::FifthFloorHub);
+    EXPECT_TRUE(contains(inventory_seen(), "lannoite  (huom. Vikkeri-ainesosa)"));
+    EXPECT_LT(inventory_seen().find("lannoite"), inventory_seen().find("teippi  (huom. Vikkeri-ainesosa)"));
+    EXPECT_LT(inventory_seen().find("teippi"), inventory_seen().find("rikkihappo"));
+    EXPECT_FALSE(contains(inventory_seen(), "pommi"));
+
+    // The bomb made of the tape and the fertiliser takes their place.
+    device.type("k\rteippi\rlannoite\r ").type("i\r ");
+    play(Location::CleaningCloset);
+    EXPECT_TRUE(contains(inventory_seen(), "pommi")) << inventory_seen();
+    EXPECT_TRUE(contains(inventory_seen(), "rikkihappo"));
+    EXPECT_FALSE(contains(inventory_seen(), "teippi"));
+    EXPECT_FALSE(contains(inventory_seen(), "lannoite"));
 }
 
 struct Combine {

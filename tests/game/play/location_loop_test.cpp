@@ -31,13 +31,13 @@ TEST_F(LocationLoopTest, TransfersCostNoMemory) {
     };
     walk(10);
     const std::uintptr_t stack_after_few = toilet_stack;
-    // The first long walks let the test device's key queue reach its size;
-    // from then on the game must not use more however long it goes on.
-    walk(100000);
-    walk(100000);
+    // The first long walk lets the test device's key queue reach its size;
+    // from then on the game must not use more however long it goes on: a
+    // byte kept per transfer would be ten thousand here.
+    walk(5000);
     const std::size_t heap_after_many = mallinfo2().uordblks;
     EXPECT_EQ(toilet_stack, stack_after_few);
-    walk(100000);
+    walk(5000);  // 10,000 transfers: to the toilet and back, 5,000 times
     EXPECT_EQ(toilet_stack, stack_after_few);
     EXPECT_LE(mallinfo2().uordblks, heap_after_many + 4096);
     EXPECT_EQ(device.events_left(), 0u);

@@ -1,11 +1,13 @@
-// The whole game on the headless device with its virtual clock: one playthrough
-// from the first key after start-up to the winning ending, and short games from
-// a loaded save to each of the other ways the program ends.
+// The whole game with a virtual clock: the walkthrough from the first key
+// after start-up to the winning ending, and short games on the headless device
+// from a loaded save to each of the other ways the program ends.
 
 #include "game/locations/finale/maze_route.hpp"
+#include "game/play/random.hpp"
 #include "game/play/start.hpp"
 #include "game/state/save_file.hpp"
 #include "support/game_test.hpp"
+#include "support/walkthrough_device.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -34,43 +36,31 @@ protected:
     }
 };
 
-TEST_F(PlaythroughTest, FromTheFirstKeyToTheMirror) {
-    r = 0.8;             // the rest room's shelf starts at the guide
-    device.type("   ");  // the opening picture, the story and the help, a key each
-    // The bomb: fertilizer, tape and acid from the closet, the bomb made there.
-    device.type("4\r").type("t\r1\r ").type("t\r5\r ").type("t\r4\r ").type("k\rteippi\rlannoite\r ").type("p\r");
-    // The toilet: the roll and the mirror, then the blast.
-    device.type("1\r").type("t\r1\r ").type("t\r2\r ").type("k\rpommi\rpönttö\r ").type("p\r");
-    // The guard has gone: battery, truncheon and key card.
-    device.type("8\r").type("t\r2\r ").type("t\r3\r ").type("t\r4\r ").type("p\r");
-    // The rest room: the guide and the doll; the guillotine makes the head.
-    device.type("2\r").type("t\r2\r ").type("t\r1\r ").type("p\r");
-    device.type("5\r").type("k\rnukke\rgiljotiini\r ").type("p\r");
-    // Down with the key card and the code from the toilet wall.
-    device.type("3\r").type("k\rmagneettikortti\rkortinlukija\r").type("1396");
-    // The basement: the witch's strength, the sword, the well's clock.
-    device.type("1\r").type("a\rnuken pää\rnoita\r ").type("p\r");
-    device.type("5\r").type("t\r1\r ").type("p\r");
-    device.type("2\r").type("k\r").type(" ").type("t\r2\r ").type("k\rwcpapru\rveivi\r ");
-    // The café robbed with the truncheon; up for the madman's coin and down again.
-    device.type("3\r").type("k\rpamppu\r ");
-    device.type("6\r").type("1396");
-    device.type("6\r").type("a\rsavuke\rhullu\r ").type("p\r");
-    device.type("3\r").type("1396");
-    // The dungeon's lock, its secret passage and the tunnel.
-    device.type("4\r").type("rikkihappo\r").type("t\r1\rk\r").type("k\r");
-    walk(shortest_way_out());
-    // The dragon, the vortex, the temple's device, the lever.
-    device.type("4\r ").type("k\r");
-    device.type("1\r").type("k\rkello\rlaite\r ").type("k\rparisto\rlaite\r ").type("k\rkultaraha\rlaite\r ");
-    device.type("t\r4\r");
-    // After the journey, the one move; then a key before and after the picture.
-    device.type("peili\r").type("  ");
+// The walkthrough every check plays (tests/e2e/walkthrough.txt), its answers
+// taken as the plain face takes them, on that face's device with the clock
+// made virtual.
+TEST(Playthrough, FromTheFirstKeyToTheMirror) {
+    WalkthroughDevice device(walkthrough_answers());
+    Console console(device);
+    MemoryFiles files;
+    for (const char* name : {"vansu.pal", "vansu.kuv", "vansu2.pal", "vansu2.kuv"})
+        files.copy_in(name, std::string(KALVENKURU_SOURCE_DIR "/data/") + name);
+    Game game{console, files, {}, seeded_random(5), find_location};
 
-    EXPECT_EQ(play(start_up(game)), Location::End);
-    EXPECT_EQ(device.events_left(), 0u);
+    Location reached = start_up(game);
+    try {
+        while (reached != Location::End) reached = game.find_location(reached)(game);
+    } catch (const ProgramEnd&) {
+    }
+    EXPECT_EQ(reached, Location::End) << "the answers ran out first";
 
     // The road, screen by screen.
+    auto first_screen_showing = [&](const std::string& text, int from) {
+        const auto& screens = device.screens();
+        for (int i = from; i < static_cast<int>(screens.size()); ++i)
+            if (contains(screen_text(screens[i]), text)) return i;
+        return -1;
+    };
     int at = 0;
     for (const char* milestone : {"Ohjeet:",
                                   "Kerros :  5",
@@ -107,7 +97,7 @@ TEST_F(PlaythroughTest, FromTheFirstKeyToTheMirror) {
     }
 
     // Two pictures, the opening one and the ending one, each in graphics mode and back.
-    using Mode = HeadlessDevice::Mode;
+    using Mode = WalkthroughDevice::Mode;
     EXPECT_EQ(device.mode_switches(), (std::vector<Mode>{Mode::Graphics, Mode::Text, Mode::Graphics, Mode::Text}));
     // The journey ran by the clock: 24 pauses of about two seconds.
     EXPECT_GE(device.slept(), 24 * 1.5);
