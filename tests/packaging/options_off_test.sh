@@ -5,6 +5,13 @@
 # options say: no window face, no SDL2 linked, a desktop entry that opens a
 # terminal.
 #
+# It is made as the build that tests it is made: the same build type, flags
+# and compiler launcher (OPTIONS_OFF_TYPE, OPTIONS_OFF_FLAGS, OPTIONS_OFF_LAUNCHER)
+# and its folder where that build's folder lies in its checkout
+# (OPTIONS_OFF_FOLDER, relative to the source tree), so that a compiler cache
+# hands it every object the options leave alone: only what they change is
+# compiled again.
+#
 # Usage: options_off_test.sh SOURCE_TREE WORK_DIR
 set -u
 source_tree=$1
@@ -16,8 +23,12 @@ unshare -n true 2>/dev/null && offline=(unshare -n)
 
 rm -rf "$work" && mkdir -p "$work"
 build="$work/build"
-# No optimisation and no debugging information: this build is only compiled and tested once.
-"${offline[@]}" cmake -S "$source_tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+[ -n "${OPTIONS_OFF_FOLDER:-}" ] && build="$source_tree/$OPTIONS_OFF_FOLDER"
+rm -rf "$build"
+type=${OPTIONS_OFF_TYPE:-Debug}
+flags=${OPTIONS_OFF_FLAGS:--O0}
+"${offline[@]}" cmake -S "$source_tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+  -DCMAKE_CXX_FLAGS_"${type^^}"="$flags" -DCMAKE_CXX_COMPILER_LAUNCHER="${OPTIONS_OFF_LAUNCHER:-}" \
   -DKALVENKURU_WERROR=ON -DKALVENKURU_SDL2=OFF -DKALVENKURU_WINDOW=OFF -DKALVENKURU_TOOLS=OFF \
   -DKALVENKURU_BENCH=OFF -DKALVENKURU_WEB_TESTS=OFF >"$work/configure.log" 2>&1 ||
   fail "configure failed: $(tail -n 20 "$work/configure.log")"
