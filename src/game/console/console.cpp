@@ -154,6 +154,13 @@ void Console::print_heading(std::string_view title, int colour, int count) {
     set_color(7);
 }
 
+void Console::print_heading(std::string_view title, int colour) {
+    const std::string codes = utf8_to_cp437(title);
+    const std::size_t first = codes.find_first_not_of(' ');
+    const std::size_t count = first == std::string::npos ? 0 : codes.find_last_not_of(' ') - first + 1;
+    print_heading(title, colour, static_cast<int>(count));
+}
+
 void Console::locate(int row, int column) {
     screen_.cursor_row = std::clamp(row, 1, SCREEN_ROWS);
     screen_.cursor_column = std::clamp(column, 1, SCREEN_COLUMNS);

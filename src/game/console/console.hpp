@@ -50,6 +50,9 @@ public:
     void print_line(std::string_view text = {});
     void print_number(double value);
     void print_heading(std::string_view title, int colour, int count);
+    // The same with the underline the game draws as a rule: under the title's
+    // text, from its first to its last non-blank character.
+    void print_heading(std::string_view title, int colour);
     // Prints a code-page-437 code as it is, such as one read back with char_at.
     void print_code(std::uint8_t code);
     void locate(int row, int column);

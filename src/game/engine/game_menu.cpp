@@ -7,7 +7,7 @@ namespace kalvenkuru {
 Departure GameMenu(Game& game) {
     Console& console = game.console;
     console.clear_screen();
-    console.print_heading("Menu", 1, 4);
+    console.print_heading("Menu", 1);
     for (const char* line :
          {" 1) Save", " 2) Load", " 3) Ohje", " 4) Tarina", " 5) Inventaario", " 6) QUIT (suositellaan)"})
         console.print_line(line);

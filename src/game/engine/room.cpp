@@ -15,7 +15,7 @@ Location run_passes(Game& game, const std::function<Departure()>& pass) {
 
 Departure room_pass(Game& game, const Room& room) {
     Console& console = game.console;
-    console.print_heading(room.title, room.underline_colour, room.underline_length);
+    console.print_heading(room.title, room.underline_colour);
     if (room.describe) {
         if (Departure next = room.describe()) return next;
     }
@@ -73,10 +73,10 @@ Action use_action(Game& game, std::string what_prompt, std::string on_prompt, st
     };
 }
 
-std::string examine_list(Game& game, std::string_view heading, int underline_length,
-                         const std::vector<ExamineLine>& lines, std::string_view prompt, bool add_question_mark) {
+std::string examine_list(Game& game, std::string_view heading, const std::vector<ExamineLine>& lines,
+                         std::string_view prompt, bool add_question_mark) {
     Console& console = game.console;
-    console.print_heading(heading, 1, underline_length);
+    console.print_heading(heading, 1);
     for (const auto& line : lines) {
         if (line.shown) console.print_line(line.text);
     }

@@ -20,9 +20,9 @@ struct Command {
 };
 
 struct Room {
+    // Underlined as far as its text goes.
     std::string title;
     int underline_colour = 1;
-    int underline_length = 0;
     // The description below the heading, with any empty line before the
     // prompt. A room that must end its pass before the prompt (the guard at
     // his post, a locked door) returns where to go instead.
@@ -60,8 +60,7 @@ struct ExamineLine {
     std::string text;
     bool shown = true;
 };
-std::string examine_list(Game& game, std::string_view heading, int underline_length,
-                         const std::vector<ExamineLine>& lines, std::string_view prompt,
-                         bool add_question_mark = false);
+std::string examine_list(Game& game, std::string_view heading, const std::vector<ExamineLine>& lines,
+                         std::string_view prompt, bool add_question_mark = false);
 
 }  // namespace kalvenkuru

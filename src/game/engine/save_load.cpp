@@ -11,7 +11,6 @@ namespace {
 
 struct FileScreen {
     const char* heading;
-    int underline_length;
     const char* prompt;
     const char* done;
 };
@@ -24,7 +23,7 @@ Departure file_screen(Game& game, const FileScreen& screen,
                       const std::function<std::optional<std::string>(const std::string&)>& operation) {
     Console& console = game.console;
     console.clear_screen();
-    console.print_heading(screen.heading, 1, screen.underline_length);
+    console.print_heading(screen.heading, 1);
     std::string name = console.ask(screen.prompt);
     while (name.empty()) {
         console.print_line("Anna joku nimi!");
@@ -50,14 +49,13 @@ Departure resume_at_floor(Game& game) { return hub_of_floor(game.state.floor); }
 Departure save_game(Game& game) {
     return file_screen(
         game,
-        {"TALLENNUSMEKANISMINPOIKANEN", 27, "SHAVE GAME NIMI (ei päätteitä): ", "Sheivaus suoritettu...<PAINA NAPPIA>"},
+        {"TALLENNUSMEKANISMINPOIKANEN", "SHAVE GAME NIMI (ei päätteitä): ", "Sheivaus suoritettu...<PAINA NAPPIA>"},
         [&](const std::string& name) { return write_save_file(game.files, name, game.state); });
 }
 
 Departure load_game(Game& game) {
     return file_screen(
-        game,
-        {"LATAUSMEKANISMINPOIKANEN", 24, "LOAD GAME NIMI (ei päätteitä): ", "Loudaus suoritettu...<PAINA NAPPIA>"},
+        game, {"LATAUSMEKANISMINPOIKANEN", "LOAD GAME NIMI (ei päätteitä): ", "Loudaus suoritettu...<PAINA NAPPIA>"},
         [&](const std::string& name) { return read_save_file(game.files, name, game.state); });
 }
 

@@ -37,7 +37,7 @@ constexpr InventoryItem INVENTORY[] = {
 void list_inventory(Game& game) {
     Console& console = game.console;
     console.clear_screen();
-    console.print_heading("Tavarat jotka omistat : ", 1, 23);
+    console.print_heading("Tavarat jotka omistat : ", 1);
     print_carried_items(game);
 }
 

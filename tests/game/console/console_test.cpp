@@ -192,6 +192,36 @@ TEST_F(ConsoleTest, IndentedHeadingHasIndentedUnderline) {
     EXPECT_EQ(cell(2, 11).character, ' ');
 }
 
+struct DerivedHeadingCase {
+    const char* title;
+    int indent;  // blanks before the underline
+    int count;   // ▀ after them
+};
+
+class DerivedHeadings : public ConsoleTest, public ::testing::WithParamInterface<DerivedHeadingCase> {};
+
+TEST_P(DerivedHeadings, UnderlineTheTitlesText) {
+    const DerivedHeadingCase& c = GetParam();
+    console.print_heading(c.title, 4);
+    std::string underline(c.indent, ' ');
+    for (int i = 0; i < c.count; ++i) underline += "▀";
+    EXPECT_EQ(row(2), underline);
+    if (c.count > 0) {
+        EXPECT_EQ(cell(2, c.indent + 1).colour, 4);
+    }
+    EXPECT_EQ(console.color(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, DerivedHeadings,
+    ::testing::Values(DerivedHeadingCase{"Menu", 0, 4},
+                      DerivedHeadingCase{"Tavarat jotka omistat : ", 0, 23},  // a trailing blank is not underlined
+                      DerivedHeadingCase{"Seinällä lukee :", 0, 16},          // ä is one character
+                      DerivedHeadingCase{"             Kalvenkuru", 13, 10},  // indented like its title
+                      DerivedHeadingCase{"  Kaksi  sanaa  ", 2, 12},          // blanks inside are underlined
+                      DerivedHeadingCase{"", 0, 0}),
+    kalvenkuru::testing::named_by([](const DerivedHeadingCase& c) { return kalvenkuru::testing::case_name(c.title); }));
+
 TEST_F(ConsoleTest, PrintNumberWritesBlanksAroundTheDigits) {
     console.print_text("Kerros : ");
     console.print_number(5);

@@ -11,20 +11,14 @@ Departure hub_pass(Game& game) {
     game.state.floor = 1;
     game.state.elevator_unlocked = 1;
     game.automatic_save.at_hub(game.state);
-    console.print_line("             Kalvenkuru");
-    console.set_color(4);
-    console.print_line("             ▀▀▀▀▀▀▀▀▀▀");
-    console.set_color(7);
-    console.print_heading("Kellarikerros", 1, 13);
+    console.print_heading("             Kalvenkuru", 4);
+    console.print_heading("Kellarikerros", 1);
     console.print_line();
     console.print_line(
         "Olet nyt kerroksessa, joka vaikuttaa kellarilta. Nenääsi kantautuu mädäntyneen ihmisen haju, mutta "
         "skarppaat ja päätät tutkia paikkoja. ");
     console.print_line();
-    console.print_line("Minne haluat mennä ? ");
-    console.set_color(1);
-    console.print_line("▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀");
-    console.set_color(7);
+    console.print_heading("Minne haluat mennä ? ", 1);
     for (const char* line : {" 1) Noidan luola (aivan oikein)", " 2) Pohjaton kaivo", " 3) Kahvila", " 4) Vankityrmä",
                              " 5) Excalibur-luola", " 6) Hissi", " 7) *MENU*"})
         console.print_line(line);

@@ -6,7 +6,7 @@ namespace {
 
 Departure edge_pass(Game& game) {
     Console& console = game.console;
-    console.print_heading("Pohjaton kaivo", 1, 14);
+    console.print_heading("Pohjaton kaivo", 1);
     console.print_line("Olet pohjattoman kaivon äärellä. Yhtäkkiä mielesi alkaa tehdä hypätä pää edellä kaivoon.");
     console.print_line("Hyppäätkö (VAROITUS: Oikeassa elämässä tässä ei kävisi hyvin)");
     const std::string answer = console.ask("(k/e) : ");

@@ -26,7 +26,7 @@ Departure cafe_question(Game& game) {
     GameState& s = game.state;
 
     console.clear_screen();
-    console.print_heading("Kahvila", 1, 7);
+    console.print_heading("Kahvila", 1);
     if (s.cafe_looted == 1) {
         console.print_line(
             "Sinulla ei ole tänne enää mitään asiaa. Kolmisarvinen hirviö kieriskelee lattialla tuskissaan "

@@ -28,7 +28,7 @@ Location Dungeon(Game& game) {
     };
 
     auto examine = [&]() -> Departure {
-        const std::string answer = examine_list(game, "Tutkit tyrmää ja toteat : ", 25, {{"1) Seinä"}, {"2) Luuranko"}},
+        const std::string answer = examine_list(game, "Tutkit tyrmää ja toteat : ", {{"1) Seinä"}, {"2) Luuranko"}},
                                                 "Mitä haluat kopeloida lähemmin ? ");
         if (answer == "1") {
             std::string go_in;
@@ -47,7 +47,6 @@ Location Dungeon(Game& game) {
     const Room dungeon{
         .title = "Vankityrmä",
         .underline_colour = 1,
-        .underline_length = 10,
         .describe = [&]() -> Departure {
             if (s.dungeon_lock_open != 1) {
                 if (Departure next = door_scene()) return next;

@@ -8,7 +8,7 @@ Location ExcaliburCave(Game& game) {
     GameState& s = game.state;
 
     auto examine = [&]() -> Departure {
-        const std::string answer = examine_list(game, "Tutkit luolaa ja toteat : ", 25,
+        const std::string answer = examine_list(game, "Tutkit luolaa ja toteat : ",
                                                 {{"1) Kivi, jossa pystyssä valtava miekka", s.has_excalibur == 0},
                                                  {"1) Kivi", s.has_excalibur == 1},
                                                  {"2) Seinä"}},
@@ -26,7 +26,6 @@ Location ExcaliburCave(Game& game) {
     const Room cave{
         .title = "Excalibur-luola",
         .underline_colour = 1,
-        .underline_length = 15,
         .describe = [&]() -> Departure {
             if (s.has_excalibur == 1)
                 console.print_line("Tämä on tyhjä luola, jonka keskellä on suuri kivi, josta vedit miekan.");

@@ -5,7 +5,7 @@ namespace kalvenkuru {
 Location TunnelMouth(Game& game) {
     Console& console = game.console;
     console.clear_screen();
-    console.print_heading("Tunneli-kompleksi", 4, 17);
+    console.print_heading("Tunneli-kompleksi", 4);
     // The whole description is the question; the answer is typed after it.
     const std::string answer = console.ask(
         "Olet pimeän tunnelin suulla. Aavistat, että se mitä olet hakemassa, löytyy täältä. Uskallatko siirtyä "

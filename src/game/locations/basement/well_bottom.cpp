@@ -17,7 +17,7 @@ Location WellBottom(Game& game) {
     auto examine = [&]() -> Departure {
         const bool clock_here = s.has_clock == 0 && s.well_clock_gone == 0;
         const std::string answer =
-            examine_list(game, "Tutkit ympäristöä ja toteat : ", 29,
+            examine_list(game, "Tutkit ympäristöä ja toteat : ",
                          {{"1) Veivi"}, {"2) Kellolta näyttävä esine", clock_here}, {"3) Menninkäinen"}},
                          "Mitä tahdot tutkia lähemmin ? ");
         if (answer == "1") console.print_line("Kaivon veivi. Kymmenen metriä yläpuolellasi.");
@@ -44,7 +44,6 @@ Location WellBottom(Game& game) {
     const Room bottom{
         .title = "Kaivo (sisäpuolelta)",
         .underline_colour = 1,
-        .underline_length = 20,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Olet kaivon pohjalla ja yläpuolellasi näet vain himmeää valoa ja kaivon veivin. Sen lisäksi "

@@ -9,7 +9,7 @@ Location WitchCave(Game& game) {
 
     auto examine = [&]() -> Departure {
         const std::string answer =
-            examine_list(game, "Tutkit luolaa ja havaitset : ", 28, {{"1) Noita"}, {"2) Pata"}, {"3) Polkupyörä"}},
+            examine_list(game, "Tutkit luolaa ja havaitset : ", {{"1) Noita"}, {"2) Pata"}, {"3) Polkupyörä"}},
                          "Mitä haluat tutkia lähemmin ? ");
         if (answer == "1")
             console.print_line("Tarkistat arviosi - noitahan on kolmesataavuotias - ja näyttäkin rusinalta.");
@@ -39,7 +39,6 @@ Location WitchCave(Game& game) {
     const Room cave{
         .title = "Noidan luola",
         .underline_colour = 4,
-        .underline_length = 12,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Astut sisään ja kaksisataavuotias vanha raahka, jonka tunnistat noidaksi, kääntyy katsomaan sinua. "

@@ -13,7 +13,7 @@ Location CleaningCloset(Game& game) {
     auto tape_on_offer = [&] { return s.has_tape == 0 && s.toilet_bombed == 0 && s.has_bomb == 0; };
 
     auto examine = [&]() -> Departure {
-        const std::string answer = examine_list(game, "Tutkit komeroa ja :", 19,
+        const std::string answer = examine_list(game, "Tutkit komeroa ja :",
                                                 {{"1) Lannoittesäkki", fertilizer_on_offer()},
                                                  {"2) Luuta"},
                                                  {"3) Ämpäri"},
@@ -42,7 +42,6 @@ Location CleaningCloset(Game& game) {
     const Room closet{
         .title = "Siivouskomero",
         .underline_colour = 1,
-        .underline_length = 13,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Siivouskomero on täynnä täysin turhaa tavaraa. Lattiakin on märkä ja katossa on hämähäkin seittiä...");

@@ -10,8 +10,8 @@ Location ElevatorHall(Game& game) {
     GameState& s = game.state;
 
     auto examine = [&]() -> Departure {
-        const std::string answer = examine_list(game, "Tutkit hissiä ja toteat : ", 25,
-                                                {{"1) Kortinlukija"}, {"2) Katto"}}, "Mitä haluat tutkia lähemmin ? ");
+        const std::string answer = examine_list(game, "Tutkit hissiä ja toteat : ", {{"1) Kortinlukija"}, {"2) Katto"}},
+                                                "Mitä haluat tutkia lähemmin ? ");
         if (answer == "1") console.print_line("Tämä ilmeisesti lukee kortteja...");
         if (answer == "2") console.print_line("Tämä ei ole niitä elokuvakattoja, jotka voisi irrottaa...");
         return std::nullopt;
@@ -27,7 +27,6 @@ Location ElevatorHall(Game& game) {
     const Room hall{
         .title = "Hissi",
         .underline_colour = 1,
-        .underline_length = 5,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Tämä hissi edustaa todennäköisesti ainoaa pakoreittiä tästä kerroksesta. Seinässä näkyy olevan "

@@ -11,10 +11,8 @@ Departure hub_pass(Game& game) {
     Console& console = game.console;
     game.state.floor = 5;
     game.automatic_save.at_hub(game.state);
-    console.print_line("                     Kalvenkuru  v. 1.1");
-    console.set_color(3);
-    console.print_line("                     ▀▀▀▀▀▀▀▀▀▀");
-    console.set_color(7);
+    // The underline stops at the game's name; the version is left without.
+    console.print_heading("                     Kalvenkuru  v. 1.1", 3, 10);
     console.print_text("Kerros : ");
     console.print_number(game.state.floor);
     console.set_color(1);
@@ -30,7 +28,7 @@ Departure hub_pass(Game& game) {
     console.set_color(3);
     console.print_line("···");
     console.set_color(7);
-    console.print_heading("Minne tahdot mennä?", 9, 19);
+    console.print_heading("Minne tahdot mennä?", 9);
     for (const char* line :
          {" 1) Toiletti", " 2) Lepohuone", " 3) Hissi", " 4) Siivouskomero", " 5) Kuulusteluhuone",
           " 6) Hullun huone #1", " 7) Hullun huone #2 (sinun huoneesi)", " 8) Vartijan koppi", " 9) *MENU*"})

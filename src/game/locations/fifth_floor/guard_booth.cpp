@@ -18,7 +18,7 @@ Location GuardBooth(Game& game) {
     std::string tv_programme;
 
     auto examine = [&]() -> Departure {
-        const std::string answer = examine_list(game, "Tutkit koppia ja toteat : ", 25,
+        const std::string answer = examine_list(game, "Tutkit koppia ja toteat : ",
                                                 {{"1) Puhelin"},
                                                  {"2) Paristo", s.has_battery == 0},
                                                  {"3) Kumipamppu", s.has_truncheon == 0},
@@ -58,7 +58,6 @@ Location GuardBooth(Game& game) {
     const Room booth{
         .title = "Vartijan koppi",
         .underline_colour = 1,
-        .underline_length = 14,
         .describe = [&]() -> Departure {
             // A new programme every turn, whether or not anyone is watching.
             tv_programme = TV_PROGRAMMES[game.random_whole(6) - 1];

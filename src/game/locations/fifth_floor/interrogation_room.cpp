@@ -10,7 +10,7 @@ Location InterrogationRoom(Game& game) {
     GameState& s = game.state;
 
     auto examine = [&]() -> Departure {
-        const std::string answer = examine_list(game, "Tässä huoneessa tekemäsi havainnot : ", 36,
+        const std::string answer = examine_list(game, "Tässä huoneessa tekemäsi havainnot : ",
                                                 {{"1) Giljotiini"},
                                                  {"2) Selkäranganvenytin"},
                                                  {"3) Rap-levyjen kokoelma"},
@@ -47,7 +47,6 @@ Location InterrogationRoom(Game& game) {
     const Room room{
         .title = "Kuulusteluhuone",
         .underline_colour = 1,
-        .underline_length = 15,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Kuulusteluhuone on tarkoitettu hullujen henkisen hyvinvoinnin ylläpitoon. Heitä kuulustellaan ja "

@@ -24,9 +24,9 @@ Location MadmanRoom(Game& game) {
     };
 
     auto examine = [&]() -> Departure {
-        const std::string answer =
-            examine_list(game, "Vilkuilet ympärillesi ja näet : ", 31,
-                         {{"1) Hullu"}, {"2) Seinä"}, {"3) Lattia"}, {"4) Katto"}}, "Mitä haluat tutkia lähemmin ? ");
+        const std::string answer = examine_list(
+            game, "Vilkuilet ympärillesi ja näet : ", {{"1) Hullu"}, {"2) Seinä"}, {"3) Lattia"}, {"4) Katto"}},
+            "Mitä haluat tutkia lähemmin ? ");
         if (answer == "1")
             console.print_line(
                 "Tämä mies on selvästikin lääkityksensä ansainnut. Yrität tunkea miehen taskuusi, mutta epäonnistut.");
@@ -39,7 +39,6 @@ Location MadmanRoom(Game& game) {
     const Room room{
         .title = "Hullun huone #1",
         .underline_colour = 1,
-        .underline_length = 15,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Ihmetykseksesi ovi on raollaan. Tässä huoneessa on ilmeisen tunkkainen ilmapiiri. Nurkassa kyyhöttää "

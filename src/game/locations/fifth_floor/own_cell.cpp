@@ -10,8 +10,8 @@ Location OwnCell(Game& game) {
     GameState& s = game.state;
 
     auto examine = [&]() -> Departure {
-        const std::string answer = examine_list(game, "Tutkit huonettasi ja huomaat : ", 30,
-                                                {{"1) Lukko"}, {"2) Seinä"}}, "Mitä haluat tutkia lähemmin ? ");
+        const std::string answer = examine_list(game, "Tutkit huonettasi ja huomaat : ", {{"1) Lukko"}, {"2) Seinä"}},
+                                                "Mitä haluat tutkia lähemmin ? ");
         if (answer == "1") console.print_line("Lukko on jämptiä roroz-laatua.");
         if (answer == "2") console.print_line("Seinä on todellakin pehmeä.");
         return std::nullopt;
@@ -37,7 +37,6 @@ Location OwnCell(Game& game) {
     const Room cell{
         .title = "Hullun koppi",
         .underline_colour = 1,
-        .underline_length = 12,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Makaat lattialla pehmustetussa huoneessa. Ovi on lukossa ja ikkunoista on turha edes haaveilla.");

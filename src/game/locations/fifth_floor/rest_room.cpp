@@ -12,8 +12,8 @@ Location RestRoom(Game& game) {
 
     auto examine = [&]() -> Departure {
         const std::string answer =
-            examine_list(game, "Tutkit huonetta ja toteat : ", 27,
-                         {{"1) Lelukasa"}, {"2) Kirjahylly"}, {"3) Iltaturinat"}}, "Mitä haluat tutkia lähemmin ? ");
+            examine_list(game, "Tutkit huonetta ja toteat : ", {{"1) Lelukasa"}, {"2) Kirjahylly"}, {"3) Iltaturinat"}},
+                         "Mitä haluat tutkia lähemmin ? ");
         if (answer == "1") {
             if (s.has_doll == 1) console.print_line("Et löydä kasasta muuta mielenkiintoista.");
             if (s.doll_beheaded == 1) console.print_line("Et löydä kasasta muuta mielenkiintoista.");
@@ -47,7 +47,6 @@ Location RestRoom(Game& game) {
     const Room rest_room{
         .title = "Lepohuone",
         .underline_colour = 1,
-        .underline_length = 9,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Lepohuoneessa tuoksuu kahvi ja pulla. Valitettavasti silmääsi ei osu pullankänttyä saati sitten "

@@ -22,13 +22,13 @@ Location Toilet(Game& game) {
     auto read_wall = [&] {
         wall_text_index = wall_text_index + 1;
         if (wall_text_index == 6) wall_text_index = 1;
-        console.print_heading("Seinällä lukee :", 1, 16);
+        console.print_heading("Seinällä lukee :", 1);
         console.print_line(WALL_TEXTS[wall_text_index - 1]);
     };
 
     auto examine = [&]() -> Departure {
         const std::string answer =
-            examine_list(game, "Tutkit huonetta ja toteat :", 27,
+            examine_list(game, "Tutkit huonetta ja toteat :",
                          {{"1) WC-paperirulla", s.has_toilet_paper == 0},
                           {"2) Törkyinen peili (heijastavia kohtiakin löytyy)", s.has_mirror == 0},
                           {"3) Pönttö"},
@@ -64,7 +64,6 @@ Location Toilet(Game& game) {
     const Room toilet{
         .title = "WC",
         .underline_colour = 1,
-        .underline_length = 2,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Paikannat hajunlähteen ja astut toilettiin. WC näyttää lähinnä ydinjätteen varastointipaikalta. "

@@ -18,7 +18,7 @@ Location DragonEncounter(Game& game) {
     console.print_line(
         "Lohikäärme lähestyy sinua. Kaivat esiin Excaliburin, miekkojen miekan, ja päätät näyttää lohikäärmeelle, "
         "kuka on miehistä kovin.");
-    console.print_heading("Kohotat miekkasi ja lyöt lohikäärmettä : ", 1, 40);
+    console.print_heading("Kohotat miekkasi ja lyöt lohikäärmettä : ", 1);
     for (const char* target : {"1) Päähän", "2) Sydämeen", "3) Jalkaan", "4) Nivusiin", "5) Vasempaan munuaiseen",
                                "6) Oikeaan munuaiseen", "7) Siipeen"})
         console.print_line(target);

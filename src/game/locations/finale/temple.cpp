@@ -32,9 +32,9 @@ Location Temple(Game& game) {
     };
 
     auto examine = [&]() -> Departure {
-        const std::string answer = examine_list(game, "Vilkuilet ympärillesi ja näet : ", 31,
-                                                {{"1) Laite"}, {"2) Pallervo"}, {"3) Tompero"}, {"4) Vipu"}},
-                                                "Mitä haluat tutkia lähemmin ? ");
+        const std::string answer = examine_list(
+            game, "Vilkuilet ympärillesi ja näet : ", {{"1) Laite"}, {"2) Pallervo"}, {"3) Tompero"}, {"4) Vipu"}},
+            "Mitä haluat tutkia lähemmin ? ");
         if (answer == "2")
             console.print_line(
                 "Kaikkien aikojen suurmies Pallervo, tuo nuubialaisten puolijumala, tuijottaa sinua joka seinältä: "
@@ -58,7 +58,6 @@ Location Temple(Game& game) {
     const Room temple{
         .title = "Temppeli",
         .underline_colour = 1,
-        .underline_length = 8,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Olet muinaisessa nuubialaisessa temppelissä. Keskellä temppeliä on oudon näköinen häkkyrä. "

@@ -35,7 +35,7 @@ Location TimeTravel(Game& game) {
     timed_pause(console);
 
     console.clear_screen();
-    console.print_heading("Lennät läpi ajan ja edessäsi vilahtelee seuraavat tapahtumat :", 1, 62);
+    console.print_heading("Lennät läpi ajan ja edessäsi vilahtelee seuraavat tapahtumat :", 1);
     for (const char* event : TIME_TRAVEL_EVENTS) {
         timed_pause(console);
         console.print_line(event);
