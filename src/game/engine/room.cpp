@@ -1,9 +1,22 @@
 #include "game/engine/room.hpp"
 
+#include <utility>
+
 #include "game/engine/screens.hpp"
 #include "game/engine/shared_commands.hpp"
 
 namespace kalvenkuru {
+namespace {
+
+// The letters every room answers alike, tried after the room's own.
+constexpr std::pair<const char*, void (*)(Game&)> SHARED_COMMANDS[] = {
+    {"o", show_help},
+    {"i", list_inventory},
+    {"l", read_command},
+    {"a", give_prompt},
+};
+
+}  // namespace
 
 Location run_passes(Game& game, const std::function<Departure()>& pass) {
     for (;;) {
@@ -18,45 +31,26 @@ Departure room_pass(Game& game, const Room& room) {
     console.print_heading(room.title, room.underline_colour);
     if (room.describe) {
         if (Departure next = room.describe()) return next;
+    } else {
+        console.print_line(room.description);
     }
+    if (room.empty_lines) console.print_line();
     const std::string answer = console.ask(room.prompt);
-    if (room.empty_line_after_answer) console.print_line();
+    if (room.empty_lines) console.print_line();
     for (const auto& command : room.commands) {
         if (answer == command.letter) return command.action();
+    }
+    for (const auto& [letter, step] : SHARED_COMMANDS) {
+        if (answer == letter) {
+            step(game);
+            break;
+        }
     }
     return std::nullopt;
 }
 
 Location run_room(Game& game, const Room& room) {
     return run_passes(game, [&] { return room_pass(game, room); });
-}
-
-Action help_action(Game& game) {
-    return [&game]() -> Departure {
-        show_help(game);
-        return std::nullopt;
-    };
-}
-
-Action inventory_action(Game& game) {
-    return [&game]() -> Departure {
-        list_inventory(game);
-        return std::nullopt;
-    };
-}
-
-Action give_action(Game& game) {
-    return [&game]() -> Departure {
-        give_prompt(game);
-        return std::nullopt;
-    };
-}
-
-Action read_action(Game& game) {
-    return [&game]() -> Departure {
-        read_command(game);
-        return std::nullopt;
-    };
 }
 
 Action go_to(Location location) {

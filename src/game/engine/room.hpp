@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "game/engine/game.hpp"
@@ -23,13 +22,18 @@ struct Room {
     // Underlined as far as its text goes.
     std::string title;
     int underline_colour = 1;
-    // The description below the heading, with any empty line before the
-    // prompt. A room that must end its pass before the prompt (the guard at
-    // his post, a locked door) returns where to go instead.
-    std::function<Departure()> describe;
+    // A description of one paragraph. A description that depends on the slots
+    // or runs to more paragraphs is `describe` instead; a room that must end
+    // its pass before the prompt (the guard at his post, a locked door)
+    // returns from it where to go.
+    std::string description{};
+    std::function<Departure()> describe{};
+    // An empty line after the description and another after the answer.
+    bool empty_lines = true;
     std::string prompt;
-    bool empty_line_after_answer = false;
-    // In the order the room tests them; the first letter that matches acts.
+    // The room's own letters. Help ("o"), the inventory ("i"), reading ("l")
+    // and giving where nothing can be given ("a") are the pass's, unless the
+    // room names the letter itself.
     std::vector<Command> commands;
 };
 
@@ -43,13 +47,8 @@ Departure room_pass(Game& game, const Room& room);
 // A room's passes until the player leaves it.
 Location run_room(Game& game, const Room& room);
 
-// ---- The commands that work the same in every room ----
-
-Action help_action(Game& game);       // "o"
-Action inventory_action(Game& game);  // "i"
-Action give_action(Game& game);       // "a", where nothing can be given
-Action read_action(Game& game);       // "l"
-Action go_to(Location location);      // "p" and the like
+// "p" and the like.
+Action go_to(Location location);
 
 // "k": asks what to use and on what, runs combine_step, then the room's rules.
 Action use_action(Game& game, std::string what_prompt, std::string on_prompt, std::function<Departure()> rules);

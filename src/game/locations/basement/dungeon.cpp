@@ -46,7 +46,6 @@ Location Dungeon(Game& game) {
 
     const Room dungeon{
         .title = "Vankityrmä",
-        .underline_colour = 1,
         .describe = [&]() -> Departure {
             if (s.dungeon_lock_open != 1) {
                 if (Departure next = door_scene()) return next;
@@ -54,17 +53,11 @@ Location Dungeon(Game& game) {
             console.print_line();
             console.print_line(
                 "Olet vankityrmän sisällä. Nurkassa on luuranko, jolla näyttäisi olleen ylimääräinen pää.");
-            console.print_line();
             return std::nullopt;
         },
         .prompt = "Mitä haluat tehdä ? ",
-        .empty_line_after_answer = true,
-        .commands = {{"l", read_action(game)},
-                     {"a", give_action(game)},
-                     {"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin haluat käyttää ? ", nullptr)},
+        .commands = {{"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin haluat käyttää ? ", nullptr)},
                      {"p", go_to(Location::BasementHub)},
-                     {"o", help_action(game)},
-                     {"i", inventory_action(game)},
                      {"t", examine}},
     };
     return run_room(game, dungeon);

@@ -25,24 +25,17 @@ Location ExcaliburCave(Game& game) {
 
     const Room cave{
         .title = "Excalibur-luola",
-        .underline_colour = 1,
         .describe = [&]() -> Departure {
             if (s.has_excalibur == 1)
                 console.print_line("Tämä on tyhjä luola, jonka keskellä on suuri kivi, josta vedit miekan.");
             if (s.has_excalibur == 0)
                 console.print_line("Tämä on tyhjä luola, jonka keskellä on suuri kivi, jossa on kiinni suuri miekka.");
-            console.print_line();
             return std::nullopt;
         },
         .prompt = "Mitä haluat tehdä ? ",
-        .empty_line_after_answer = true,
-        .commands = {{"a", give_action(game)},
-                     {"p", go_to(Location::BasementHub)},
-                     {"i", inventory_action(game)},
+        .commands = {{"p", go_to(Location::BasementHub)},
                      {"k", use_action(game, "Mitä haluat käyttää ? ", "Ja mihin ? ", nullptr)},
-                     {"t", examine},
-                     {"l", read_action(game)},
-                     {"o", help_action(game)}},
+                     {"t", examine}},
     };
     return run_room(game, cave);
 }

@@ -43,21 +43,11 @@ Location WellBottom(Game& game) {
 
     const Room bottom{
         .title = "Kaivo (sisäpuolelta)",
-        .underline_colour = 1,
-        .describe = [&]() -> Departure {
-            console.print_line(
-                "Olet kaivon pohjalla ja yläpuolellasi näet vain himmeää valoa ja kaivon veivin. Sen lisäksi "
-                "persettäsi kivistää mukavasti.");
-            console.print_line();
-            return std::nullopt;
-        },
+        .description =
+            "Olet kaivon pohjalla ja yläpuolellasi näet vain himmeää valoa ja kaivon veivin. Sen lisäksi "
+            "persettäsi kivistää mukavasti.",
         .prompt = "Mitä yrität tehdä. (Huom. Tilanne on epätoivoinen...)",
-        .empty_line_after_answer = true,
-        .commands = {{"a", give_action(game)},
-                     {"l", read_action(game)},
-                     {"i", inventory_action(game)},
-                     {"o", help_action(game)},
-                     {"p",
+        .commands = {{"p",
                       [&]() -> Departure {
                           console.print_line("Hinaa perseesi ensin ylös kaivosta.");
                           return std::nullopt;

@@ -47,17 +47,12 @@ Location WitchCave(Game& game) {
                 console.print_line(
                     "Noita kertoo tarvitsevansa liemeensä vielä yhden aineksen, ihmisen pään. Palkkioksi noita lupaa "
                     "antaa sinulle tuhannen adoniksen voimat.");
-            console.print_line();
             return std::nullopt;
         },
         .prompt = "Mitä teet ? ",
-        .empty_line_after_answer = true,
-        .commands = {{"i", inventory_action(game)},
-                     {"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin haluat käyttää ? ", nullptr)},
-                     {"l", read_action(game)},
+        .commands = {{"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin haluat käyttää ? ", nullptr)},
                      {"p", go_to(Location::BasementHub)},
                      {"a", give_to_witch},
-                     {"o", help_action(game)},
                      {"t", examine}},
     };
     return run_room(game, cave);

@@ -41,21 +41,13 @@ Location CleaningCloset(Game& game) {
 
     const Room closet{
         .title = "Siivouskomero",
-        .underline_colour = 1,
-        .describe = [&]() -> Departure {
-            console.print_line(
-                "Siivouskomero on täynnä täysin turhaa tavaraa. Lattiakin on märkä ja katossa on hämähäkin seittiä...");
-            return std::nullopt;
-        },
+        .description =
+            "Siivouskomero on täynnä täysin turhaa tavaraa. Lattiakin on märkä ja katossa on hämähäkin seittiä...",
+        .empty_lines = false,
         .prompt = "Mikä on siirtosi ? ",
-        .empty_line_after_answer = false,
-        .commands = {{"a", give_action(game)},
-                     {"i", inventory_action(game)},
-                     {"t", examine},
-                     {"o", help_action(game)},
+        .commands = {{"t", examine},
                      {"k", use_action(game, "Mitä käytät : ", "Ja mihin : ", nullptr)},
-                     {"p", go_to(Location::FifthFloorHub)},
-                     {"l", read_action(game)}},
+                     {"p", go_to(Location::FifthFloorHub)}},
     };
     return run_room(game, closet);
 }

@@ -26,21 +26,11 @@ Location ElevatorHall(Game& game) {
 
     const Room hall{
         .title = "Hissi",
-        .underline_colour = 1,
-        .describe = [&]() -> Departure {
-            console.print_line(
-                "Tämä hissi edustaa todennäköisesti ainoaa pakoreittiä tästä kerroksesta. Seinässä näkyy olevan "
-                "jonkinlainen kortinlukija, jonka yhteydessä on numeronäppäinpaneeli.");
-            console.print_line();
-            return std::nullopt;
-        },
+        .description =
+            "Tämä hissi edustaa todennäköisesti ainoaa pakoreittiä tästä kerroksesta. Seinässä näkyy olevan "
+            "jonkinlainen kortinlukija, jonka yhteydessä on numeronäppäinpaneeli.",
         .prompt = "Mitä haluat tehdä ? ",
-        .empty_line_after_answer = true,
-        .commands = {{"o", help_action(game)},
-                     {"a", give_action(game)},
-                     {"i", inventory_action(game)},
-                     {"l", read_action(game)},
-                     {"p", go_to(Location::FifthFloorHub)},
+        .commands = {{"p", go_to(Location::FifthFloorHub)},
                      {"t", examine},
                      {"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin haluat käyttää ? ", use_rules)}},
     };

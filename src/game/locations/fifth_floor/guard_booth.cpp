@@ -57,7 +57,6 @@ Location GuardBooth(Game& game) {
 
     const Room booth{
         .title = "Vartijan koppi",
-        .underline_colour = 1,
         .describe = [&]() -> Departure {
             // A new programme every turn, whether or not anyone is watching.
             tv_programme = TV_PROGRAMMES[game.random_whole(6) - 1];
@@ -74,15 +73,12 @@ Location GuardBooth(Game& game) {
                 "Vartija on näemmä kuullut vessassa tapahtuneen pamauksen ja on lähtenyt selvittämään ongelmaa...");
             return std::nullopt;
         },
+        .empty_lines = false,
         .prompt = "Mikä on seuraava siirtosi ? ",
-        .empty_line_after_answer = false,
         .commands = {{"t", examine},
-                     {"o", help_action(game)},
                      {"k", use_action(game, "Mitä haluat käyttää : ", "Ja mihin : ", use_rules)},
                      {"a", give},
-                     {"i", inventory_action(game)},
-                     {"p", go_to(Location::FifthFloorHub)},
-                     {"l", read_action(game)}},
+                     {"p", go_to(Location::FifthFloorHub)}},
     };
     return run_room(game, booth);
 }

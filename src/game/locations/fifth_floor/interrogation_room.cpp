@@ -46,7 +46,6 @@ Location InterrogationRoom(Game& game) {
 
     const Room room{
         .title = "Kuulusteluhuone",
-        .underline_colour = 1,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Kuulusteluhuone on tarkoitettu hullujen henkisen hyvinvoinnin ylläpitoon. Heitä kuulustellaan ja "
@@ -55,15 +54,11 @@ Location InterrogationRoom(Game& game) {
                 "Ainoa erikoisuus tässä huoneessa on se, että se koostuu lähinnä keskiaikaisista kidutuslaitteista...");
             return std::nullopt;
         },
+        .empty_lines = false,
         .prompt = "Mitä haluat tehdä ? ",
-        .empty_line_after_answer = false,
         .commands = {{"t", examine},
                      {"k", use_action(game, "Mitä käytät : ", "Mihin käytät : ", use_rules)},
-                     {"o", help_action(game)},
-                     {"p", go_to(Location::FifthFloorHub)},
-                     {"i", inventory_action(game)},
-                     {"a", give_action(game)},
-                     {"l", read_action(game)}},
+                     {"p", go_to(Location::FifthFloorHub)}},
     };
     return run_room(game, room);
 }

@@ -38,23 +38,14 @@ Location MadmanRoom(Game& game) {
 
     const Room room{
         .title = "Hullun huone #1",
-        .underline_colour = 1,
-        .describe = [&]() -> Departure {
-            console.print_line(
-                "Ihmetykseksesi ovi on raollaan. Tässä huoneessa on ilmeisen tunkkainen ilmapiiri. Nurkassa kyyhöttää "
-                "hullu, joka jatkuvasti hokee : 'Voinko minä saada savukkeen?'.");
-            console.print_line();
-            return std::nullopt;
-        },
+        .description =
+            "Ihmetykseksesi ovi on raollaan. Tässä huoneessa on ilmeisen tunkkainen ilmapiiri. Nurkassa kyyhöttää "
+            "hullu, joka jatkuvasti hokee : 'Voinko minä saada savukkeen?'.",
         .prompt = "Mitä teet ? ",
-        .empty_line_after_answer = true,
-        .commands = {{"l", read_action(game)},
-                     {"a", give},
+        .commands = {{"a", give},
                      {"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin ? ", nullptr)},
                      {"t", examine},
-                     {"p", go_to(Location::FifthFloorHub)},
-                     {"i", inventory_action(game)},
-                     {"o", help_action(game)}},
+                     {"p", go_to(Location::FifthFloorHub)}},
     };
     return run_room(game, room);
 }

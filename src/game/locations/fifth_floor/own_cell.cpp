@@ -36,21 +36,13 @@ Location OwnCell(Game& game) {
 
     const Room cell{
         .title = "Hullun koppi",
-        .underline_colour = 1,
-        .describe = [&]() -> Departure {
-            console.print_line(
-                "Makaat lattialla pehmustetussa huoneessa. Ovi on lukossa ja ikkunoista on turha edes haaveilla.");
-            return std::nullopt;
-        },
+        .description =
+            "Makaat lattialla pehmustetussa huoneessa. Ovi on lukossa ja ikkunoista on turha edes haaveilla.",
+        .empty_lines = false,
         .prompt = "Mitä teet : ",
-        .empty_line_after_answer = false,
         .commands = {{"t", examine},
-                     {"o", help_action(game)},
                      {"k", use_action(game, "Mitä käytät : ", "Mihin käytät : ", use_rules)},
-                     {"i", inventory_action(game)},
-                     {"a", give_action(game)},
-                     {"p", locked_door},
-                     {"l", read_action(game)}},
+                     {"p", locked_door}},
     };
     return run_room(game, cell);
 }

@@ -46,22 +46,12 @@ Location RestRoom(Game& game) {
 
     const Room rest_room{
         .title = "Lepohuone",
-        .underline_colour = 1,
-        .describe = [&]() -> Departure {
-            console.print_line(
-                "Lepohuoneessa tuoksuu kahvi ja pulla. Valitettavasti silmääsi ei osu pullankänttyä saati sitten "
-                "juhlamokkaa. Nurkassa on kasa leluja, ja kirjahyllyssä henkilökunnan taukolukemistoa.");
-            console.print_line();
-            return std::nullopt;
-        },
+        .description =
+            "Lepohuoneessa tuoksuu kahvi ja pulla. Valitettavasti silmääsi ei osu pullankänttyä saati sitten "
+            "juhlamokkaa. Nurkassa on kasa leluja, ja kirjahyllyssä henkilökunnan taukolukemistoa.",
         .prompt = "Mitä teet ? ",
-        .empty_line_after_answer = true,
-        .commands = {{"o", help_action(game)},
-                     {"p", go_to(Location::FifthFloorHub)},
-                     {"i", inventory_action(game)},
-                     {"a", give_action(game)},
+        .commands = {{"p", go_to(Location::FifthFloorHub)},
                      {"t", examine},
-                     {"l", read_action(game)},
                      {"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin ? ", nullptr)}},
     };
     return run_room(game, rest_room);

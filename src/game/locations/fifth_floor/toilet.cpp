@@ -63,25 +63,18 @@ Location Toilet(Game& game) {
 
     const Room toilet{
         .title = "WC",
-        .underline_colour = 1,
         .describe = [&]() -> Departure {
             console.print_line(
                 "Paikannat hajunlähteen ja astut toilettiin. WC näyttää lähinnä ydinjätteen varastointipaikalta. "
                 "Seinillä on hullujen kirjoituksia, lavuaari on tukossa, pönttöön ei edes kannata katsoa. "
                 "Käsipyyhepaperit ovat olleet loppu paperin keksimisestä asti.");
             console.print_line("Käsipyyhepaperit ovat olleet loppu paperin keksimisestä asti.");
-            console.print_line();
             return std::nullopt;
         },
         .prompt = "Mitä haluat tehdä? ",
-        .empty_line_after_answer = true,
-        .commands = {{"o", help_action(game)},
-                     {"t", examine},
-                     {"a", give_action(game)},
-                     {"i", inventory_action(game)},
+        .commands = {{"t", examine},
                      {"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin haluat käyttää  ? ", use_rules)},
-                     {"p", go_to(Location::FifthFloorHub)},
-                     {"l", read_action(game)}},
+                     {"p", go_to(Location::FifthFloorHub)}},
     };
     return run_room(game, toilet);
 }

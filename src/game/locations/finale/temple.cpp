@@ -57,23 +57,14 @@ Location Temple(Game& game) {
 
     const Room temple{
         .title = "Temppeli",
-        .underline_colour = 1,
-        .describe = [&]() -> Departure {
-            console.print_line(
-                "Olet muinaisessa nuubialaisessa temppelissä. Keskellä temppeliä on oudon näköinen häkkyrä. "
-                "Seinillä on Pallervo:n kuvia(?).");
-            console.print_line();
-            return std::nullopt;
-        },
+        .description =
+            "Olet muinaisessa nuubialaisessa temppelissä. Keskellä temppeliä on oudon näköinen häkkyrä. "
+            "Seinillä on Pallervo:n kuvia(?).",
         .prompt = "Mitä teet ? ",
-        .empty_line_after_answer = true,
-        .commands = {{"o", help_action(game)},
-                     {"l", read_action(game)},
-                     {"a", give},
+        .commands = {{"a", give},
                      {"k", use_action(game, "Mitä haluat käyttää ? ", "Mihin ? ", use_rules)},
                      {"t", examine},
-                     {"p", go_to(Location::NubiaHub)},
-                     {"i", inventory_action(game)}},
+                     {"p", go_to(Location::NubiaHub)}},
     };
     return run_room(game, temple);
 }
