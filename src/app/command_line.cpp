@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -17,22 +18,22 @@ std::string seed_option(CommandLine& command_line, std::string_view value) {
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
     if (value.empty() || error != std::errc{} || end != value.data() + value.size())
         return "--seed takes a whole number from 0 to 18446744073709551615, not '" + std::string(value) + "'";
-    command_line.options.seed = seed;
+    command_line.start.seed = seed;
     return {};
 }
 
 std::string continue_option(CommandLine& command_line, std::string_view) {
-    command_line.options.continue_game = true;
+    command_line.start.continue_game = true;
     return {};
 }
 
 std::string bell_option(CommandLine& command_line, std::string_view) {
-    command_line.options.plain_bell = true;
+    command_line.plain.bell = true;
     return {};
 }
 
 std::string verbose_option(CommandLine& command_line, std::string_view) {
-    command_line.options.plain_verbose = true;
+    command_line.plain.verbose = true;
     return {};
 }
 
@@ -40,25 +41,25 @@ std::string verbose_option(CommandLine& command_line, std::string_view) {
 std::string pictures_option(CommandLine& command_line, std::string_view value) {
     if (!picture_form_named(value))
         return "--pictures takes kitty, sixel, iterm, truecolour, 256, 16, 8 or none, not '" + std::string(value) + "'";
-    command_line.options.pictures = value;
+    command_line.terminal.pictures = value;
     return {};
 }
 
 std::string no_bell_option(CommandLine& command_line, std::string_view) {
-    command_line.options.terminal_bell = false;
+    command_line.terminal.bell = false;
     return {};
 }
 
 #endif
 
 std::string square_pixels_option(CommandLine& command_line, std::string_view) {
-    command_line.options.square_pixels = true;
+    command_line.window.square_pixels = true;
     return {};
 }
 
 std::string font_option(CommandLine& command_line, std::string_view value) {
     if (!font_named(value)) return "--font takes bold or unifont, not '" + std::string(value) + "'";
-    command_line.options.font = value;
+    command_line.window.font = value;
     return {};
 }
 
@@ -74,14 +75,14 @@ std::string version_option(CommandLine& command_line, std::string_view) {
 
 std::string save_folder_option(CommandLine& command_line, std::string_view value) {
     if (value.empty()) return "--save-folder takes a folder";
-    command_line.options.save_folder = value;
-    command_line.options.user_save_folder = false;
+    command_line.start.save_folder = value;
+    command_line.user_save_folder = false;
     return {};
 }
 
 std::string user_save_folder_option(CommandLine& command_line, std::string_view) {
-    command_line.options.save_folder.clear();
-    command_line.options.user_save_folder = true;
+    command_line.start.save_folder.clear();
+    command_line.user_save_folder = true;
     return {};
 }
 
@@ -92,24 +93,33 @@ CommandLine failed(std::string error) {
     return command_line;
 }
 
-}  // namespace
+// The faces column of the options' table: an option of the game or of the
+// program, whichever face plays, or one for these faces alone.
+std::vector<std::string_view> any_face() { return {}; }
 
-const std::vector<Option>& options() {
-    static const std::vector<Option> table = {
-        {"--seed", "", "N",
+template <typename... Names>
+std::vector<std::string_view> only(Names... faces) {
+    return {faces...};
+}
+
+// Each option with the faces it is for: the help names them, and a face's
+// option is offered only where its face is built.
+std::vector<Option> option_table() {
+    return {
+        {"--seed", "", "N", any_face(),
          "Seed the game's random numbers with N (0 to 18446744073709551615), so that the same answers play the same "
          "game again.",
          seed_option},
-        {"--continue", "", "",
+        {"--continue", "", "", any_face(),
          "Take up the game where it was left: the automatic save is loaded after the opening picture and the game "
          "goes on at its hub, as loading a save from the menu would. With no automatic save a new game "
          "begins, and the story page says so on its last line.",
          continue_option},
-        {"--save-folder", "", "DIR",
+        {"--save-folder", "", "DIR", any_face(),
          "Save and load bare save names (names without a folder in them) in DIR, made when missing, instead of the "
          "folder the game was started from. A name with a folder in it still goes where it says.",
          save_folder_option},
-        {"--user-save-folder", "", "",
+        {"--user-save-folder", "", "", any_face(),
 #ifdef _WIN32
          "Save and load bare save names in %APPDATA%\\kalvenkuru, made when missing: what the game does without "
          "--save-folder.",
@@ -118,33 +128,51 @@ const std::vector<Option>& options() {
          "when missing. The desktop entry starts the game with it.",
 #endif
          user_save_folder_option},
-        {"--bell", "", "",
-         "In the plain face, ring the terminal's bell for the game's tones (they are silent otherwise).", bell_option},
-        {"--verbose", "", "",
-         "In the plain face, tell every page whole each time it is drawn, instead of only what changed and, on "
-         "coming back to a page, its heading and choices.",
+        {"--bell", "", "", only("plain"), "ring the terminal's bell for the game's tones (they are silent otherwise).",
+         bell_option},
+        {"--verbose", "", "", only("plain"),
+         "tell every page whole each time it is drawn, instead of only what changed and, on coming back to a page, "
+         "its heading and choices.",
          verbose_option},
 #ifndef _WIN32
-        {"--pictures", "", "FORM",
-         "In the terminal face, draw the pictures in this form: kitty, sixel or iterm images, block symbols in "
-         "truecolour, 256, 16 or 8 colours, or none (the picture told in words). Without it the terminal is asked "
-         "what it can show; KALVENKURU_PICTURES in the environment does the same.",
+        // The terminal face's code, and its pictures' names with it, is not
+        // built for Windows, which has no terminal face to offer these for.
+        {"--pictures", "", "FORM", only("terminal"),
+         "draw the pictures in this form: kitty, sixel or iterm images, block symbols in truecolour, 256, 16 or 8 "
+         "colours, or none (the picture told in words). Without it the terminal is asked what it can show; "
+         "KALVENKURU_PICTURES in the environment does the same.",
          pictures_option},
-        {"--no-bell", "", "",
-         "In the terminal face, keep the keypad's tones silent where no sound device opens (the terminal's bell "
-         "rings for them otherwise).",
+        {"--no-bell", "", "", only("terminal"),
+         "keep the keypad's tones silent where no sound device opens (the terminal's bell rings for them "
+         "otherwise).",
          no_bell_option},
 #endif
-        {"--square-pixels", "", "", "In the window face, square pixels instead of the PC monitor's 4:3 shape.",
+        {"--square-pixels", "", "", only("window"), "square pixels instead of the PC monitor's 4:3 shape.",
          square_pixels_option},
-        {"--font", "", "NAME",
-         "In the window face, the text screen's font: bold (the default, Terminus Font's bold glyphs, with "
-         "strokes two pixels wide as on the PC) or unifont (GNU Unifont's thinner glyphs).",
+        {"--font", "", "NAME", only("window"),
+         "the text screen's font: bold (the default, Terminus Font's bold glyphs, with strokes two pixels wide as on "
+         "the PC) or unifont (GNU Unifont's thinner glyphs).",
          font_option},
-        {"--help", "-h", "", "Show this help and exit.", help_option},
-        {"--version", "-V", "", "Show the game's version and exit.", version_option},
+        {"--help", "-h", "", any_face(), "Show this help and exit.", help_option},
+        {"--version", "-V", "", any_face(), "Show the game's version and exit.", version_option},
     };
-    return table;
+}
+
+}  // namespace
+
+bool option_fits(const Option& option, std::string_view face) {
+    return option.faces.empty() || std::ranges::find(option.faces, face) != option.faces.end();
+}
+
+const std::vector<Option>& options() {
+    static const std::vector<Option> offered = [] {
+        std::vector<Option> table = option_table();
+        std::erase_if(table, [](const Option& option) {
+            return std::ranges::none_of(faces(), [&](const Face& face) { return option_fits(option, face.name); });
+        });
+        return table;
+    }();
+    return offered;
 }
 
 CommandLine parse_command_line(std::span<const std::string_view> arguments) {

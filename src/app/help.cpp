@@ -56,6 +56,16 @@ std::string roff(std::string_view text) {
 
 }  // namespace
 
+std::string option_help(const Option& option) {
+    if (option.faces.empty()) return std::string(option.help);
+    std::string faces_named;
+    for (std::size_t i = 0; i < option.faces.size(); ++i) {
+        if (i > 0) faces_named += i + 1 < option.faces.size() ? ", " : " and ";
+        faces_named += option.faces[i];
+    }
+    return "In the " + faces_named + (option.faces.size() > 1 ? " faces, " : " face, ") + std::string(option.help);
+}
+
 std::vector<HelpSection> help_sections(std::string_view install_folder) {
     std::vector<HelpSection> sections;
     sections.push_back(
@@ -74,7 +84,7 @@ std::vector<HelpSection> help_sections(std::string_view install_folder) {
         std::string term = option.short_name.empty() ? std::string(option.name)
                                                      : std::string(option.short_name) + ", " + std::string(option.name);
         if (!option.argument.empty()) term += " " + std::string(option.argument);
-        options_section.entries.push_back({term, std::string(option.help)});
+        options_section.entries.push_back({term, option_help(option)});
     }
     options_section.entries.push_back(
         {"", "-- ends the options. A value goes after its option or after =, as in --seed 42 or --seed=42."});

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.hpp"
+
 namespace kalvenkuru {
 
 struct HelpEntry {
@@ -21,6 +23,11 @@ struct HelpSection {
 // The sections after the usage line. `install_folder` is where an installed
 // game keeps its pictures.
 std::vector<HelpSection> help_sections(std::string_view install_folder);
+
+// What an option does as the help tells it: a face's option with the faces
+// it is for before it, "In the plain face, ..." or "In the plain and window
+// faces, ...".
+std::string option_help(const Option& option);
 
 std::string help_text(std::string_view install_folder);
 // The manual page, section 6, in roff.

@@ -45,18 +45,18 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Play:
             break;
     }
-    command_line.options.install_folder = KALVENKURU_DATA_DIR;
-    FaceOptions& options = command_line.options;
-    if (options.user_save_folder) {
-        options.save_folder = user_save_folder();
-        if (options.save_folder.empty()) {
+    StartOptions& start = command_line.start;
+    start.install_folder = KALVENKURU_DATA_DIR;
+    if (command_line.user_save_folder) {
+        start.save_folder = user_save_folder();
+        if (start.save_folder.empty()) {
             std::fprintf(stderr, "kalvenkuru: no folder for the saves: %s\n", no_user_save_folder_reason().c_str());
             return 2;
         }
     }
-    if (!options.save_folder.empty()) {
-        if (const auto error = make_save_folder(options.save_folder)) {
-            std::fprintf(stderr, "kalvenkuru: cannot make the save folder %s: %s\n", options.save_folder.c_str(),
+    if (!start.save_folder.empty()) {
+        if (const auto error = make_save_folder(start.save_folder)) {
+            std::fprintf(stderr, "kalvenkuru: cannot make the save folder %s: %s\n", start.save_folder.c_str(),
                          error->c_str());
             return 2;
         }
@@ -74,5 +74,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kalvenkuru: %s; the game plays in the %s face\n", unfit.c_str(),
                      std::string(face->name).c_str());
     }
-    return face->run(command_line.options);
+    return face->run(command_line);
 }

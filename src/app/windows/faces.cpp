@@ -13,12 +13,12 @@ const std::vector<Face>& faces() {
          "The game in its own window, as the PC's own screen showed it: its font, its 16 colours and the pictures "
          "in their 256 colours, at the monitor's 4:3 shape. F11 or Alt+Enter switches to full screen. The face the "
          "game takes when started from the desktop or a console.",
-         run_window_face},
+         [](const CommandLine& line) { return run_window_face(line.start, line.window); }},
         {"plain", "--plain",
          "The game's text as lines on standard output and the answers as lines on standard input: for screen "
          "readers, braille displays, scripts and pipes, and a console window. The face the game takes when its "
          "standard input or output is a pipe or a file.",
-         run_plain_face},
+         [](const CommandLine& line) { return run_plain_face(line.start, line.plain); }},
     };
     return table;
 }

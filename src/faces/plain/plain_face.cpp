@@ -13,16 +13,16 @@
 
 namespace kalvenkuru {
 
-int run_plain_face(const FaceOptions& options) {
+int run_plain_face(const StartOptions& start, const PlainOptions& options) {
     const PlainSettings settings{
         .interactive = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1,
-        .bell = options.plain_bell,
-        .verbose = options.plain_verbose,
+        .bell = options.bell,
+        .verbose = options.verbose,
     };
     PlainDevice device(STDIN_FILENO, STDOUT_FILENO, settings);
-    PosixFiles files(options.install_folder, options.save_folder);
+    PosixFiles files(start.install_folder, start.save_folder);
     PosixAutomaticSaveStore automatic_save(state_folder());
-    const ProgramEnd end = play_plain(device, files, automatic_save, options);
+    const ProgramEnd end = play_plain(device, files, automatic_save, start);
     std::fputs(end_message(end).c_str(), stderr);
     return exit_status_or_stop(device.stop_signal(), end.status);
 }

@@ -2,11 +2,12 @@
 // on standard input.
 #pragma once
 
-#include "faces/face_options.hpp"
+#include "faces/game_start.hpp"
+#include "faces/plain/plain_options.hpp"
 
 namespace kalvenkuru {
 
 // Plays one game and returns the program's exit status.
-int run_plain_face(const FaceOptions& options);
+int run_plain_face(const StartOptions& start, const PlainOptions& options);
 
 }  // namespace kalvenkuru

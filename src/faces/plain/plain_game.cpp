@@ -11,8 +11,8 @@
 namespace kalvenkuru {
 
 ProgramEnd play_plain(PlainDevice& device, Files& files, AutomaticSaveStore& automatic_save,
-                      const FaceOptions& options) {
-    ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
+                      const StartOptions& start) {
+    ProgramEnd end = play_game(device, files, game_start(start, &automatic_save));
     std::vector<std::uint8_t> kept;
     device.finish(end, !automatic_save.read(kept).has_value());
     if (device.write_error() != 0) {

@@ -4,7 +4,7 @@
 // streams, files, automatic save and ending.
 #pragma once
 
-#include "faces/face_options.hpp"
+#include "faces/game_start.hpp"
 #include "faces/plain/plain_device.hpp"
 #include "game/play/play.hpp"
 #include "pc/automatic_save_store.hpp"
@@ -12,7 +12,6 @@
 
 namespace kalvenkuru {
 
-ProgramEnd play_plain(PlainDevice& device, Files& files, AutomaticSaveStore& automatic_save,
-                      const FaceOptions& options);
+ProgramEnd play_plain(PlainDevice& device, Files& files, AutomaticSaveStore& automatic_save, const StartOptions& start);
 
 }  // namespace kalvenkuru

@@ -37,12 +37,12 @@ std::string terminal_face_unfit() {
     return terminal_type_unfit();
 }
 
-int run_terminal_face(const FaceOptions& options) {
+int run_terminal_face(const StartOptions& start, const TerminalOptions& options) {
     std::unique_ptr<TerminalDevice> device;
     try {
         TerminalSettings settings;
         settings.pictures = picture_form_named(options.pictures);
-        settings.bell = options.terminal_bell;
+        settings.bell = options.bell;
         device = std::make_unique<TerminalDevice>(settings);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kalvenkuru: %s\n", error.what());
@@ -50,11 +50,11 @@ int run_terminal_face(const FaceOptions& options) {
     }
     terminal_in_use = &device;
     const std::terminate_handler previous = std::set_terminate(give_terminal_back_and_abort);
-    PosixFiles files(options.install_folder, options.save_folder);
+    PosixFiles files(start.install_folder, start.save_folder);
     PosixAutomaticSaveStore automatic_save(state_folder());
     ProgramEnd end;
     try {
-        end = play_game(*device, files, game_start(options, &automatic_save));
+        end = play_game(*device, files, game_start(start, &automatic_save));
     } catch (const std::bad_alloc&) {
         end = {70, "the game ran out of memory"};
     } catch (const std::exception& error) {

@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "faces/face_options.hpp"
+#include "faces/game_start.hpp"
+#include "faces/terminal/terminal_options.hpp"
 
 namespace kalvenkuru {
 
 // Plays one game and returns the program's exit status.
-int run_terminal_face(const FaceOptions& options);
+int run_terminal_face(const StartOptions& start, const TerminalOptions& options);
 
 // Why the terminal face cannot play here (standard input or output is not a
 // terminal, or the terminal cannot show the screen), or empty when it can.

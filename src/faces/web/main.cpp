@@ -7,7 +7,7 @@
 #include "faces/web/web_face.hpp"
 
 int main(int argc, char** argv) {
-    kalvenkuru::FaceOptions options;
+    kalvenkuru::StartOptions options;
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--continue") {
             options.continue_game = true;

@@ -9,7 +9,7 @@
 
 namespace kalvenkuru {
 
-int run_web_face(const FaceOptions& options) {
+int run_web_face(const StartOptions& options) {
     WebDevice device;
     WebFiles files;
     WebAutomaticSaveStore automatic_save;

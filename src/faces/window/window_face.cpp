@@ -12,12 +12,12 @@
 
 namespace kalvenkuru {
 
-int run_window_face(const FaceOptions& options) {
+int run_window_face(const StartOptions& start, const WindowOptions& options) {
     std::unique_ptr<WindowDevice> device = open_window(options);
     if (!device) return 2;
-    PosixFiles files(options.install_folder, options.save_folder);
+    PosixFiles files(start.install_folder, start.save_folder);
     PosixAutomaticSaveStore automatic_save(state_folder());
-    const ProgramEnd end = play_in_window(*device, files, automatic_save, options);
+    const ProgramEnd end = play_in_window(*device, files, automatic_save, start);
     if (device->display_lost()) {
         // Kept as at a hang-up, and ended as one; the window is not closed,
         // for there is nothing left to close it on.

@@ -20,7 +20,7 @@ std::string title_after_the_game(bool kept) {
 
 }  // namespace
 
-std::unique_ptr<WindowDevice> open_window(const FaceOptions& options) {
+std::unique_ptr<WindowDevice> open_window(const WindowOptions& options) {
     try {
         const Font* font = font_named(options.font.empty() ? "bold" : options.font);
         return std::make_unique<WindowDevice>(options.square_pixels ? PixelShape::Square : PixelShape::Monitor,
@@ -32,8 +32,8 @@ std::unique_ptr<WindowDevice> open_window(const FaceOptions& options) {
 }
 
 ProgramEnd play_in_window(WindowDevice& device, Files& files, AutomaticSaveStore& automatic_save,
-                          const FaceOptions& options) {
-    const ProgramEnd end = play_game(device, files, game_start(options, &automatic_save));
+                          const StartOptions& start) {
+    const ProgramEnd end = play_game(device, files, game_start(start, &automatic_save));
     // A game that ended by itself leaves its last words readable, as the
     // terminal does above the shell's prompt; one stopped from outside ends.
     if (!end.stopped) {

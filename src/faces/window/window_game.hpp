@@ -6,8 +6,9 @@
 
 #include <memory>
 
-#include "faces/face_options.hpp"
+#include "faces/game_start.hpp"
 #include "faces/window/window_device.hpp"
+#include "faces/window/window_options.hpp"
 #include "game/play/play.hpp"
 #include "pc/automatic_save_store.hpp"
 #include "pc/files.hpp"
@@ -15,9 +16,9 @@
 namespace kalvenkuru {
 
 // The window, or null when no display takes one (told on standard error).
-std::unique_ptr<WindowDevice> open_window(const FaceOptions& options);
+std::unique_ptr<WindowDevice> open_window(const WindowOptions& options);
 
 ProgramEnd play_in_window(WindowDevice& device, Files& files, AutomaticSaveStore& automatic_save,
-                          const FaceOptions& options);
+                          const StartOptions& start);
 
 }  // namespace kalvenkuru

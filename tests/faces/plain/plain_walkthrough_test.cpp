@@ -39,7 +39,7 @@ TEST_P(PlainWalkthrough, WinsAndTellsTheEndingOnceInTextAlone) {
     for (const char* name : {"vansu.pal", "vansu.kuv", "vansu2.pal", "vansu2.kuv"})
         files.copy_in(name, std::string(KALVENKURU_SOURCE_DIR "/data/") + name);
     MemoryAutomaticSaveStore automatic_save;
-    FaceOptions options;
+    StartOptions options;
     options.seed = 5;
 
     const ProgramEnd end = play_plain(device, files, automatic_save, options);

@@ -16,19 +16,19 @@
 
 namespace kalvenkuru {
 
-int run_plain_face(const FaceOptions& options) {
+int run_plain_face(const StartOptions& start, const PlainOptions& options) {
     DWORD mode = 0;
     const PlainSettings settings{
         .interactive = GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0 &&
                        GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0,
-        .bell = options.plain_bell,
-        .verbose = options.plain_verbose,
+        .bell = options.bell,
+        .verbose = options.verbose,
     };
     PlainDevice device(_fileno(stdin), _fileno(stdout), settings);
     // Bare save names go to the player's saves folder unless the command line names another.
-    WindowsFiles files(options.save_folder.empty() ? saves_folder() : options.save_folder);
+    WindowsFiles files(start.save_folder.empty() ? saves_folder() : start.save_folder);
     WindowsAutomaticSaveStore automatic_save(local_state_folder());
-    const ProgramEnd end = play_plain(device, files, automatic_save, options);
+    const ProgramEnd end = play_plain(device, files, automatic_save, start);
     std::fputs(end_message(end).c_str(), stderr);
     return device.stop_signal() != 0 ? StopRequests::EXIT_STATUS : end.status;
 }

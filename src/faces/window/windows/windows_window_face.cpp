@@ -13,13 +13,13 @@
 
 namespace kalvenkuru {
 
-int run_window_face(const FaceOptions& options) {
+int run_window_face(const StartOptions& start, const WindowOptions& options) {
     std::unique_ptr<WindowDevice> device = open_window(options);
     if (!device) return 2;
     // Bare save names go to the player's saves folder unless the command line names another.
-    WindowsFiles files(options.save_folder.empty() ? saves_folder() : options.save_folder);
+    WindowsFiles files(start.save_folder.empty() ? saves_folder() : start.save_folder);
     WindowsAutomaticSaveStore automatic_save(local_state_folder());
-    const ProgramEnd end = play_in_window(*device, files, automatic_save, options);
+    const ProgramEnd end = play_in_window(*device, files, automatic_save, start);
     const int stop_request = device->stop_signal();
     device.reset();
     std::fputs(end_message(end).c_str(), stderr);
