@@ -17,6 +17,7 @@
 #include "pc/device.hpp"
 #include "support/headless_device.hpp"
 #include "support/memory_files.hpp"
+#include "support/source_files.hpp"
 
 namespace kalvenkuru::testing {
 
@@ -41,10 +42,7 @@ protected:
     }
 
     // The pictures the game ships with, where the game looks for them.
-    void add_shipped_pictures() {
-        for (const char* name : {"vansu.pal", "vansu.kuv", "vansu2.pal", "vansu2.kuv"})
-            files.copy_in(name, std::string(KALVENKURU_SOURCE_DIR "/data/") + name);
-    }
+    void add_shipped_pictures() { copy_shipped_pictures(files); }
 
     std::string screen() const { return screen_text(device.last_screen()); }
     std::string row(int n) const { return screen_row(device.last_screen(), n); }

@@ -1,5 +1,4 @@
-// The walkthrough (tests/e2e/walkthrough.txt, whose path the build passes as
-// KALVENKURU_WALKTHROUGH) played in-process on the plain face's own device,
+// The walkthrough (tests/e2e/walkthrough.txt) played in-process on the plain face's own device,
 // the answers read from a file as from a pipe, with the clock made virtual:
 // the game's timed scenes cost no waiting. The device keeps what the game
 // showed, as the headless device does, and what the face told.
@@ -18,6 +17,7 @@
 
 #include "faces/plain/plain_device.hpp"
 #include "support/headless_device.hpp"
+#include "support/source_files.hpp"
 
 namespace kalvenkuru::testing {
 
@@ -25,8 +25,9 @@ namespace kalvenkuru::testing {
 // `until`, only the answers before the comment line that begins with it (the
 // comments name the parts of the game).
 inline std::string walkthrough_answers(std::string_view until = {}) {
-    std::ifstream file(KALVENKURU_WALKTHROUGH);
-    if (!file) throw std::runtime_error("no walkthrough at " KALVENKURU_WALKTHROUGH);
+    const std::string path = source_file("tests/e2e/walkthrough.txt");
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("no walkthrough at " + path);
     std::string answers, line;
     bool cut = false;
     while (std::getline(file, line)) {

@@ -10,6 +10,7 @@
 #include "faces/plain/plain_game.hpp"
 #include "support/memory_automatic_save_store.hpp"
 #include "support/memory_files.hpp"
+#include "support/source_files.hpp"
 #include "support/walkthrough_device.hpp"
 
 namespace kalvenkuru::testing {
@@ -36,8 +37,7 @@ class PlainWalkthrough : public ::testing::TestWithParam<Reader> {};
 TEST_P(PlainWalkthrough, WinsAndTellsTheEndingOnceInTextAlone) {
     WalkthroughDevice device(walkthrough_answers(), {.interactive = GetParam().interactive});
     MemoryFiles files;
-    for (const char* name : {"vansu.pal", "vansu.kuv", "vansu2.pal", "vansu2.kuv"})
-        files.copy_in(name, std::string(KALVENKURU_SOURCE_DIR "/data/") + name);
+    copy_shipped_pictures(files);
     MemoryAutomaticSaveStore automatic_save;
     StartOptions options;
     options.seed = 5;

@@ -18,6 +18,7 @@
 #include "services/posix/posix_files.hpp"
 #include "support/headless_device.hpp"
 #include "support/memory_files.hpp"
+#include "support/source_files.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -325,7 +326,7 @@ TEST(PictureFiles, WrittenFilesReadBackTheSame) {
 TEST(PictureFiles, ShippedPicturesAreWhole) {
     for (const char* base : {"vansu", "vansu2"}) {
         SCOPED_TRACE(base);
-        const std::string path = std::string(KALVENKURU_SOURCE_DIR "/data/") + base;
+        const std::string path = testing::source_file(std::string("data/") + base);
         std::ifstream palette_file(path + ".pal", std::ios::binary);
         Palette palette{};
         ASSERT_EQ(read_palette(palette_file, palette), std::nullopt);

@@ -43,8 +43,7 @@ TEST(Playthrough, FromTheFirstKeyToTheMirror) {
     WalkthroughDevice device(walkthrough_answers());
     Console console(device);
     MemoryFiles files;
-    for (const char* name : {"vansu.pal", "vansu.kuv", "vansu2.pal", "vansu2.kuv"})
-        files.copy_in(name, std::string(KALVENKURU_SOURCE_DIR "/data/") + name);
+    copy_shipped_pictures(files);
     Game game{console, files, {}, seeded_random(5), find_location};
 
     Location reached = start_up(game);
