@@ -55,30 +55,56 @@ void draw_rows(SDL_Surface& surface, const Image& image, const PixelScaler& scal
     }
 }
 
+class SurfaceLock {
+public:
+    explicit SurfaceLock(SDL_Surface& surface) : surface_(surface) {
+        if (SDL_MUSTLOCK(&surface_)) SDL_LockSurface(&surface_);
+    }
+    ~SurfaceLock() {
+        if (SDL_MUSTLOCK(&surface_)) SDL_UnlockSurface(&surface_);
+    }
+    SurfaceLock(const SurfaceLock&) = delete;
+    SurfaceLock& operator=(const SurfaceLock&) = delete;
+
+private:
+    SDL_Surface& surface_;
+};
+
 }  // namespace
 
-void draw_scaled(SDL_Surface& surface, const Image& image, const Area& area) {
+ScaledBlit::ScaledBlit(int image_width, int image_height, const Area& area)
+    : image_width_(image_width),
+      image_height_(image_height),
+      area_(area),
+      scaler_(image_width, image_height, std::max(area.width, 0), std::max(area.height, 0)) {}
+
+void ScaledBlit::draw(SDL_Surface& surface, const Image& image) const {
     SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
-    if (area.width <= 0 || area.height <= 0) return;
-    const PixelScaler scaler(image.width, image.height, area.width, area.height);
-    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
-    draw_rows(surface, image, scaler, area, area.x, area.x + area.width, area.y, area.y + area.height);
-    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    if (area_.width <= 0 || area_.height <= 0) return;
+    const SurfaceLock lock(surface);
+    draw_rows(surface, image, scaler_, area_, area_.x, area_.x + area_.width, area_.y, area_.y + area_.height);
 }
 
-SDL_Rect draw_scaled_part(SDL_Surface& surface, const Image& image, const Area& area, const Area& part) {
-    if (area.width <= 0 || area.height <= 0) return {};
-    const PixelScaler scaler(image.width, image.height, area.width, area.height);
-    // Every window pixel that mixes in any pixel of the part.
-    const AxisScale::Range columns = scaler.columns().targets_of(part.x, part.x + part.width);
-    const AxisScale::Range rows = scaler.rows().targets_of(part.y, part.y + part.height);
-    if (columns.end <= columns.first || rows.end <= rows.first) return {};
-    const int x0 = area.x + columns.first, x1 = area.x + columns.end;
-    const int y0 = area.y + rows.first, y1 = area.y + rows.end;
-    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
-    draw_rows(surface, image, scaler, area, x0, x1, y0, y1);
-    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
-    return {x0, y0, x1 - x0, y1 - y0};
+std::vector<SDL_Rect> ScaledBlit::draw_parts(SDL_Surface& surface, const Image& image,
+                                             std::span<const Area> parts) const {
+    std::vector<SDL_Rect> drawn;
+    if (area_.width <= 0 || area_.height <= 0) return drawn;
+    const SurfaceLock lock(surface);
+    for (const Area& part : parts) {
+        // Every window pixel that mixes in any pixel of the part.
+        const AxisScale::Range columns = scaler_.columns().targets_of(part.x, part.x + part.width);
+        const AxisScale::Range rows = scaler_.rows().targets_of(part.y, part.y + part.height);
+        if (columns.end <= columns.first || rows.end <= rows.first) continue;
+        const int x0 = area_.x + columns.first, x1 = area_.x + columns.end;
+        const int y0 = area_.y + rows.first, y1 = area_.y + rows.end;
+        draw_rows(surface, image, scaler_, area_, x0, x1, y0, y1);
+        drawn.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return drawn;
+}
+
+void draw_scaled(SDL_Surface& surface, const Image& image, const Area& area) {
+    ScaledBlit(image.width, image.height, area).draw(surface, image);
 }
 
 }  // namespace kalvenkuru

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "pc/time_of_day.hpp"
 #include "services/audio/speaker.hpp"
 #include "services/pixels/pixel_screen.hpp"
+#include "services/pixels/text_frame.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -50,7 +52,10 @@ struct WindowDevice::Impl {
     // for the first (-1: until one comes).
     void pump(int timeout_ms);
     void handle(const SDL_Event& event);
+    // The whole window drawn again, or only the parts of the text screen's
+    // picture that changed (the whole window if it shows something else).
     void redraw();
+    void redraw_text(std::span<const Area> parts);
     void blink_if_due();
     // Milliseconds until the cursor blinks, or -1 when nothing blinks.
     int until_blink() const;
@@ -60,7 +65,6 @@ struct WindowDevice::Impl {
 
     StopSignals stops;  // first: taken before SDL's events start
     PixelShape shape;
-    const Font& font;
     SDL_Window* window = nullptr;
     std::optional<DisplayLoss> display_loss;
     WindowKeys keys;
@@ -70,20 +74,21 @@ struct WindowDevice::Impl {
     bool full_screen = false;
 
     bool graphics = false;
-    TextScreen shown{};
-    std::vector<Pixel> text_pixels = std::vector<Pixel>(std::size_t(TEXT_WIDTH) * TEXT_HEIGHT);
-    std::vector<Pixel> cursor_pixels = std::vector<Pixel>(std::size_t(TEXT_WIDTH) * TEXT_HEIGHT);
+    TextFrame text;
     std::vector<Pixel> picture = std::vector<Pixel>(FRAME_BYTES);
     bool cursor_on = true;
     Uint64 next_blink = 0;
-    // Where the last whole frame put the picture; the blink draws into the same.
-    Area drawn_area;
+    // How the last whole frame was drawn, into a surface of what size, and
+    // whether it showed the text screen: the parts drawn since go the same way.
+    std::optional<ScaledBlit> blit;
+    int drawn_width = 0, drawn_height = 0;
+    bool text_drawn = false;
 
     long wake_ups = 0;
     long full_redraws = 0;
 };
 
-WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(pixel_shape), font(text_font) {
+WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(pixel_shape), text(text_font) {
     // Desktops match the window with kalvenkuru.desktop by this name.
     SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "kalvenkuru");
     // Wayland finds the desktop entry, and with it the icon, by this name.
@@ -139,14 +144,27 @@ void WindowDevice::Impl::redraw() {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return;
     ++full_redraws;
-    const Image image = graphics ? Image{picture, FRAME_WIDTH, FRAME_HEIGHT}
-                                 : Image{cursor_on ? cursor_pixels : text_pixels, TEXT_WIDTH, TEXT_HEIGHT};
+    const Image image = graphics ? Image{picture, FRAME_WIDTH, FRAME_HEIGHT} : text.image(cursor_on);
     // Full screen that the desktop did not give leaves the window as it was:
     // the picture is scaled into that.
     const ShownSize size = shown_size(window, *surface);
-    drawn_area = picture_area(size.width, size.height, image.width, image.height, shape);
-    draw_scaled(*surface, image, drawn_area);
+    const Area area = picture_area(size.width, size.height, image.width, image.height, shape);
+    if (!blit || !blit->scales(image.width, image.height, area)) blit.emplace(image.width, image.height, area);
+    blit->draw(*surface, image);
+    drawn_width = surface->w;
+    drawn_height = surface->h;
+    text_drawn = !graphics;
     SDL_UpdateWindowSurface(window);
+}
+
+void WindowDevice::Impl::redraw_text(std::span<const Area> parts) {
+    if (display_loss && display_loss->happened()) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return;
+    // A window of a new size is drawn whole, as its size-changed event would.
+    if (!text_drawn || surface->w != drawn_width || surface->h != drawn_height) return redraw();
+    const std::vector<SDL_Rect> changed = blit->draw_parts(*surface, text.image(cursor_on), parts);
+    if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
 }
 
 int WindowDevice::Impl::until_blink() const {
@@ -163,25 +181,18 @@ void WindowDevice::Impl::blink_if_due() {
     if (graphics || game_over || SDL_GetTicks64() + BLINK_SLACK_MS < next_blink) return;
     cursor_on = !cursor_on;
     next_blink = SDL_GetTicks64() + BLINK_MS;
-    if (shown.cursor_row < 1 || shown.cursor_row > SCREEN_ROWS) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface == nullptr) return;
     // Only the cursor's cell changes.
-    const int column = std::clamp(shown.cursor_column, 1, SCREEN_COLUMNS);
-    const Image image{cursor_on ? cursor_pixels : text_pixels, TEXT_WIDTH, TEXT_HEIGHT};
-    const Area cell{(column - 1) * CELL_WIDTH, (shown.cursor_row - 1) * CELL_HEIGHT, CELL_WIDTH, CELL_HEIGHT};
-    const SDL_Rect changed = draw_scaled_part(*surface, image, drawn_area, cell);
-    if (changed.w > 0 && changed.h > 0) SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+    const Area cell = text.cursor_area();
+    if (cell.width > 0) redraw_text({&cell, 1});
 }
 
 void WindowDevice::Impl::show_text(const TextScreen& screen) {
-    shown = screen;
-    render_text(screen, false, text_pixels, font);
-    render_text(screen, true, cursor_pixels, font);
-    // The cursor shows at once where the game waits.
+    // The parts take in the cursor's cell: whichever phase the blink was
+    // in, the cursor shows at once where the game waits.
+    const std::vector<Area> parts = text.show(screen);
     cursor_on = true;
     next_blink = SDL_GetTicks64() + BLINK_MS;
-    redraw();
+    redraw_text(parts);
 }
 
 void WindowDevice::Impl::queue(const std::vector<KeyEvent>& events) {
@@ -331,7 +342,7 @@ void WindowDevice::set_text_mode() {
     impl_->show_text(TextScreen{});
 }
 
-const TextScreen& WindowDevice::shown_screen() const { return impl_->shown; }
+const TextScreen& WindowDevice::shown_screen() const { return impl_->text.screen(); }
 int WindowDevice::stop_signal() const { return impl_->stops.stop_signal(); }
 bool WindowDevice::display_lost() const { return impl_->display_loss && impl_->display_loss->happened(); }
 std::string WindowDevice::title() const { return SDL_GetWindowTitle(impl_->window); }

@@ -2,12 +2,9 @@
 // (or square pixels), as large as fits, centred between black borders.
 #pragma once
 
-namespace kalvenkuru {
+#include "services/pixels/pixel_area.hpp"
 
-struct Area {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const Area&, const Area&) = default;
-};
+namespace kalvenkuru {
 
 enum class PixelShape {
     Monitor,  // stretched to 4:3, as the PC's monitor showed both modes

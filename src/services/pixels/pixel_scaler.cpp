@@ -45,16 +45,23 @@ AxisScale::AxisScale(int source_size, int target_size) {
 }
 
 AxisScale::Range AxisScale::targets_of(int from, int to) const {
-    Range range{target_size(), 0};
-    for (int target = 0; target < target_size(); ++target) {
-        const int count = static_cast<int>(weights(target).size());
-        if (first(target) < to && first(target) + count > from) {
-            range.first = std::min(range.first, target);
-            range.end = target + 1;
+    // The source pixels a target pixel mixes only move on from one target
+    // pixel to the next, so both ends of the range are found by halving.
+    const auto first_target = [&](auto beyond) {
+        int low = 0, high = target_size();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (beyond(middle))
+                high = middle;
+            else
+                low = middle + 1;
         }
-    }
-    if (range.end == 0) return {};
-    return range;
+        return low;
+    };
+    const int begin = first_target([&](int target) { return first(target) + int(weights(target).size()) > from; });
+    const int end = first_target([&](int target) { return first(target) >= to; });
+    if (begin >= end) return {};
+    return {begin, end};
 }
 
 void PixelScaler::row(const Image& image, int y, int x0, int x1, Pixel* out) const {

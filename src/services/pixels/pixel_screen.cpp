@@ -26,15 +26,12 @@ void draw_cell(const Cell& cell, const Font& font, std::span<Pixel> pixels, int 
     }
 }
 
-void draw_cursor(const TextScreen& screen, std::span<Pixel> pixels) {
-    if (screen.cursor_row < 1 || screen.cursor_row > SCREEN_ROWS || screen.cursor_column < 1) return;
-    // With the wrap still pending the cursor stays in the last column.
-    const int column = std::min(screen.cursor_column, SCREEN_COLUMNS);
-    const Pixel ink = TEXT_COLOURS[screen.at(screen.cursor_row, column).colour & 0x0F];
+// The underline in `place`'s cell, in the colour of the cell's ink.
+void draw_cursor(const TextScreen& screen, CellPlace place, std::span<Pixel> pixels) {
+    const Pixel ink = TEXT_COLOURS[screen.at(place.row, place.column).colour & 0x0F];
     for (int line = CURSOR_FIRST_LINE; line < CELL_HEIGHT; ++line) {
-        Pixel* out = pixels.data() +
-                     static_cast<std::size_t>((screen.cursor_row - 1) * CELL_HEIGHT + line) * TEXT_WIDTH +
-                     (column - 1) * CELL_WIDTH;
+        Pixel* out = pixels.data() + static_cast<std::size_t>((place.row - 1) * CELL_HEIGHT + line) * TEXT_WIDTH +
+                     (place.column - 1) * CELL_WIDTH;
         std::fill(out, out + 8, ink);
     }
 }
@@ -47,13 +44,26 @@ Pixel dac_colour(std::span<const std::uint8_t> dac, int index) {
     return scale(dac[at]) << 16 | scale(dac[at + 1]) << 8 | scale(dac[at + 2]);
 }
 
+CellPlace cursor_cell(const TextScreen& screen) {
+    if (screen.cursor_row < 1 || screen.cursor_row > SCREEN_ROWS || screen.cursor_column < 1) return {};
+    return {screen.cursor_row, std::min(screen.cursor_column, SCREEN_COLUMNS)};
+}
+
 void render_text(const TextScreen& screen, bool cursor_visible, std::span<Pixel> pixels, const Font& font) {
     assert(pixels.size() >= static_cast<std::size_t>(TEXT_WIDTH) * TEXT_HEIGHT);
     for (int row = 0; row < SCREEN_ROWS; ++row) {
         for (int column = 0; column < SCREEN_COLUMNS; ++column)
             draw_cell(screen.cells[row][column], font, pixels, row, column);
     }
-    if (cursor_visible) draw_cursor(screen, pixels);
+    if (const CellPlace cursor = cursor_cell(screen); cursor_visible && cursor.row > 0)
+        draw_cursor(screen, cursor, pixels);
+}
+
+void render_cell(const TextScreen& screen, int row, int column, bool cursor_visible, std::span<Pixel> pixels,
+                 const Font& font) {
+    assert(pixels.size() >= static_cast<std::size_t>(TEXT_WIDTH) * TEXT_HEIGHT);
+    draw_cell(screen.at(row, column), font, pixels, row - 1, column - 1);
+    if (cursor_visible && cursor_cell(screen) == CellPlace{row, column}) draw_cursor(screen, {row, column}, pixels);
 }
 
 void render_graphics(const GraphicsScreen& screen, std::span<Pixel> pixels) {

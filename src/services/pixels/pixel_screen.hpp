@@ -35,6 +35,19 @@ inline constexpr double CURSOR_BLINK_SECONDS = 0.25;
 void render_text(const TextScreen& screen, bool cursor_visible, std::span<Pixel> pixels,
                  const Font& font = TERMINUS_BOLD_8X16);
 
+// Draws again the one cell at `row`, `column` (from 1) as render_text draws it.
+void render_cell(const TextScreen& screen, int row, int column, bool cursor_visible, std::span<Pixel> pixels,
+                 const Font& font = TERMINUS_BOLD_8X16);
+
+// The cell the cursor's underline is drawn in, {row, column} from 1, or {0, 0}
+// when the cursor is off the screen. With the wrap still pending the cursor
+// stays in the last column.
+struct CellPlace {
+    int row = 0, column = 0;
+    friend bool operator==(const CellPlace&, const CellPlace&) = default;
+};
+CellPlace cursor_cell(const TextScreen& screen);
+
 // Draws the 320 x 200 frame through its 256 colour registers into `pixels`
 // (FRAME_WIDTH x FRAME_HEIGHT, row by row).
 void render_graphics(const GraphicsScreen& screen, std::span<Pixel> pixels);

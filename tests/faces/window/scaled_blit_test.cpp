@@ -64,7 +64,10 @@ TEST_P(ScaledBlit, APartDrawnAgainMatchesTheWholeFrame) {
         draw_scaled(*whole, Image{after, 9, 7}, area);
         draw_scaled(*old, Image{before, 9, 7}, area);
         draw_scaled(*partly, Image{before, 9, 7}, area);
-        const SDL_Rect changed = draw_scaled_part(*partly, Image{after, 9, 7}, area, part);
+        const std::vector<SDL_Rect> parts =
+            kalvenkuru::ScaledBlit(9, 7, area).draw_parts(*partly, Image{after, 9, 7}, {&part, 1});
+        ASSERT_EQ(parts.size(), 1u);
+        const SDL_Rect changed = parts[0];
         int left = 27, right = 0, top = 19, bottom = 0;
         for (int y = 0; y < 19; ++y) {
             for (int x = 0; x < 27; ++x) {
