@@ -58,7 +58,7 @@ measure_on() {
     window=$(timeout 10 xdotool search --sync --name '^Kalvenkuru$' | head -n1)
     [ -n "$window" ] || { echo "the window did not open" >&2; exit 1; }
     xdotool key --window "$window" --delay 300 space space space  # to the hub
-    sleep 1
+    sleep 2
     local size
     size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 

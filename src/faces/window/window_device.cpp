@@ -19,6 +19,7 @@
 #include "faces/window/screen_cap.hpp"
 #include "faces/window/shown_size.hpp"
 #include "faces/window/stop_signals.hpp"
+#include "faces/window/surface_parts.hpp"
 #include "faces/window/window_icon.hpp"
 #include "faces/window/window_keys.hpp"
 #include "pc/time_of_day.hpp"
@@ -67,6 +68,7 @@ struct WindowDevice::Impl {
     PixelShape shape;
     SDL_Window* window = nullptr;
     std::optional<DisplayLoss> display_loss;
+    std::optional<SurfaceParts> surface_parts;  // gone before the window
     WindowKeys keys;
     std::deque<KeyEvent> queued;
     bool ended = false;
@@ -125,6 +127,7 @@ WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(
         throw NoDisplay("cannot open the window: " + error);
     }
     display_loss.emplace(window);
+    surface_parts.emplace(window);
     SDL_SetWindowMinimumSize(window, FRAME_WIDTH, FRAME_HEIGHT);
     show_window_icon(window);
     SDL_StartTextInput();
@@ -135,6 +138,7 @@ WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(
 WindowDevice::Impl::~Impl() {
     stops.stop_watching();
     SDL_StopTextInput();
+    surface_parts.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -164,7 +168,7 @@ void WindowDevice::Impl::redraw_text(std::span<const Area> parts) {
     // A window of a new size is drawn whole, as its size-changed event would.
     if (!text_drawn || surface->w != drawn_width || surface->h != drawn_height) return redraw();
     const std::vector<SDL_Rect> changed = blit->draw_parts(*surface, text.image(cursor_on), parts);
-    if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
+    surface_parts->send(*surface, changed);
 }
 
 int WindowDevice::Impl::until_blink() const {
