@@ -346,7 +346,6 @@ void WindowDevice::set_text_mode() {
     impl_->show_text(TextScreen{});
 }
 
-const TextScreen& WindowDevice::shown_screen() const { return impl_->text.screen(); }
 int WindowDevice::stop_signal() const { return impl_->stops.stop_signal(); }
 bool WindowDevice::display_lost() const { return impl_->display_loss && impl_->display_loss->happened(); }
 std::string WindowDevice::title() const { return SDL_GetWindowTitle(impl_->window); }

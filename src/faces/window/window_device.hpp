@@ -46,8 +46,6 @@ public:
     // window, or a stop signal comes. At once when the window is closed.
     void keep_last_screen(const std::string& title);
 
-    // The text screen the window shows, or showed before graphics mode.
-    const TextScreen& shown_screen() const;
     // The stop signal that ended the game, or 0 (a closed window, the menu).
     int stop_signal() const;
     // The display went away under the window, which closed as if the desktop

@@ -27,7 +27,6 @@ public:
     Image image(bool cursor_on) const;
     // The part of the picture the cursor blinks in, or an empty one.
     Area cursor_area() const;
-    const TextScreen& screen() const { return screen_; }
 
 private:
     const Font& font_;

@@ -12,6 +12,7 @@
 
 #include "faces/window/window_device.hpp"
 #include "pc/code_page.hpp"
+#include "screen_in_window.hpp"
 #include "support/device_contract.hpp"
 #include "support/headless_device.hpp"
 
@@ -65,7 +66,7 @@ ContractRun run_in_window(const ContractCase& c) {
     ContractRun run;
     run.result = play_contract_case(c, device);
     player.join();
-    run.seen = screen_text(device.shown_screen());
+    run.seen = screen_text(screen_in_window());
     return run;
 }
 

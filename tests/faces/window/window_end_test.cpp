@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "faces/window/window_device.hpp"
+#include "screen_in_window.hpp"
 
 namespace kalvenkuru::testing {
 namespace {
@@ -71,7 +72,7 @@ TEST(WindowEnd, TheLastScreenStaysUntilAKeyAfterTheEnd) {
     EXPECT_GE(waited, 0.28) << "closed before the key";
     EXPECT_LT(waited, 5.0);
     EXPECT_EQ(device.title(), TITLE);
-    EXPECT_EQ(device.shown_screen().cells, last_words().cells);
+    EXPECT_EQ(screen_in_window().cells, last_words().cells);
     EXPECT_EQ(device.stop_signal(), 0);
 }
 
