@@ -1,9 +1,11 @@
 // What the window face costs while the game waits, and how soon a key shows:
 // the window device on the desktop (X11 or Wayland; under xvfb-run on a
 // machine without one) waits at a prompt for some seconds and this program
-// reports the CPU time it used and how often it woke; then keys are pressed
-// one by one and the time from each press to the screen that shows it is
-// measured.
+// reports the CPU time the whole process used and how often its threads woke
+// (the kernel's count of their sleeps, the one thread that ends the wait
+// included); then keys are pressed one by one and the time from each
+// press to the screen that shows it is measured. bench/window_work.sh measures
+// the whole game's process the same way, and its CPU per key.
 //
 //   xvfb-run -s "-screen 0 1024x768x24" bench/window_wait [seconds]
 #include <SDL.h>
@@ -23,10 +25,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double cpu_seconds() {
+// CPU seconds of every thread so far, and how often one went to sleep and
+// was woken (its voluntary context switches: a thread the machine's other
+// work pushes aside is not woken for the game).
+struct Usage {
+    double cpu_seconds;
+    long switches;
+};
+
+Usage usage_so_far() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+            usage.ru_nvcsw};
 }
 
 void press(char letter) {
@@ -70,15 +82,17 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         press('x');
     });
-    const long wake_ups_before = device->wake_ups();
-    const double cpu_before = cpu_seconds();
+    const Usage before = usage_so_far();
     const auto waited_from = Clock::now();
     console.wait_any_key();
     const double waited = std::chrono::duration<double>(Clock::now() - waited_from).count();
-    const double cpu = cpu_seconds() - cpu_before;
+    const Usage after = usage_so_far();
     idle_player.join();
-    std::printf("waiting %.1f s: CPU %.3f ms per second (goal at most 1), %.1f wake-ups per second (at most 4)\n",
-                waited, cpu * 1000 / waited, (device->wake_ups() - wake_ups_before) / waited);
+    std::printf(
+        "waiting %.1f s: CPU %.3f ms per second (goal at most 1), %.1f wake-ups per second, every thread "
+        "(at most 4)\n",
+        waited, (after.cpu_seconds - before.cpu_seconds) * 1000 / waited,
+        static_cast<double>(after.switches - before.switches) / waited);
 
     // Key press to screen: each key is pressed while the game waits at a
     // prompt, and the clock stops when the screen showing it has gone out.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the window face costs the machine, measured as the player meets it:
 # the whole game process (`kalvenkuru --window`, every thread, from the run
-# time and context switches the kernel counts for each) on Xvfb, the window
+# time and the sleeps the kernel counts for each) on Xvfb, the window
 # as it opens on the screen given, at the fifth-floor hub:
 #
 #   - CPU and wake-ups a second while the game waits at the prompt (the
@@ -25,14 +25,16 @@ work=$(mktemp -d)
 xvfb="" pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
-# Nanoseconds run and context switches so far, summed over every thread.
+# Nanoseconds run and wake-ups so far, summed over every thread: a wake-up is
+# a voluntary context switch, a sleep the thread was woken from (a thread
+# that the machine's other work pushes aside is not woken for the game).
 usage() {
     local task run switches=0 total=0 line
     for task in /proc/"$pid"/task/*; do
         read -r run _ <"$task/schedstat" || continue
         total=$((total + run))
         while read -r line; do
-            case $line in *ctxt_switches:*) switches=$((switches + ${line##*:})) ;; esac
+            case $line in voluntary_ctxt_switches:*) switches=$((switches + ${line##*:})) ;; esac
         done <"$task/status"
     done
     echo "$total $switches"

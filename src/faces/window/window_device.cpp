@@ -85,9 +85,6 @@ struct WindowDevice::Impl {
     std::optional<ScaledBlit> blit;
     int drawn_width = 0, drawn_height = 0;
     bool text_drawn = false;
-
-    long wake_ups = 0;
-    long full_redraws = 0;
 };
 
 WindowDevice::Impl::Impl(PixelShape pixel_shape, const Font& text_font) : shape(pixel_shape), text(text_font) {
@@ -147,7 +144,6 @@ void WindowDevice::Impl::redraw() {
     if (display_loss && display_loss->happened()) return;  // nothing left to draw on
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return;
-    ++full_redraws;
     const Image image = graphics ? Image{picture, FRAME_WIDTH, FRAME_HEIGHT} : text.image(cursor_on);
     // Full screen that the desktop did not give leaves the window as it was:
     // the picture is scaled into that.
@@ -251,7 +247,6 @@ void WindowDevice::Impl::handle(const SDL_Event& event) {
 
 void WindowDevice::Impl::pump(int timeout_ms) {
     SDL_Event event;
-    ++wake_ups;
     if (display_loss->next_event(event, timeout_ms)) handle(event);
     while (display_loss->next_event(event, 0)) handle(event);
     if (display_loss->happened()) {
@@ -349,8 +344,6 @@ void WindowDevice::set_text_mode() {
 int WindowDevice::stop_signal() const { return impl_->stops.stop_signal(); }
 bool WindowDevice::display_lost() const { return impl_->display_loss && impl_->display_loss->happened(); }
 std::string WindowDevice::title() const { return SDL_GetWindowTitle(impl_->window); }
-long WindowDevice::wake_ups() const { return impl_->wake_ups; }
-long WindowDevice::full_redraws() const { return impl_->full_redraws; }
 
 }  // namespace kalvenkuru
 

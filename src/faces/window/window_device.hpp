@@ -53,9 +53,6 @@ public:
     bool display_lost() const;
     // The window's title, as the desktop shows it.
     std::string title() const;
-    // Wake-ups of the waiting loop so far, and redraws of the whole window.
-    long wake_ups() const;
-    long full_redraws() const;
 
 private:
     struct Impl;
