@@ -248,7 +248,9 @@ void WindowDevice::Impl::handle(const SDL_Event& event) {
 void WindowDevice::Impl::pump(int timeout_ms) {
     SDL_Event event;
     if (display_loss->next_event(event, timeout_ms)) handle(event);
-    while (display_loss->next_event(event, 0)) handle(event);
+    // The wait took in all the desktop had sent; the rest of it is in SDL's
+    // queue, taken without asking the desktop again.
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
     if (display_loss->happened()) {
         ended = true;  // as when the window closes
         return;
