@@ -1,7 +1,8 @@
 // Figures for the web page, in headless Chromium against the built site:
 // load to the first screen (new, from the kept files, with the network cut),
 // key to the screen updated, the bytes a gzipping host sends and what it
-// sends on a second visit, and the page's CPU while the game waits for a key.
+// sends on a second visit, and the page's CPU while the game waits for a key:
+// while the cursor blinks, and once it rests shown (10 s after a key).
 //   src/faces/web/build.sh build-web && (cd tests/e2e/web && npm ci)
 //   node bench/web_page.mjs build-web/site
 import {readdir, readFile} from 'node:fs/promises';
@@ -130,6 +131,7 @@ try {
   }
 
   await waitFor(page, 'Minne tahdot mennä?');
+  const lastKey = Date.now();
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
   const metric = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics
@@ -141,9 +143,11 @@ try {
   const busy = (end.TaskDuration - start.TaskDuration) / seconds * 1000;
   const script = (end.ScriptDuration - start.ScriptDuration) / seconds * 1000;
   // The whole browser while the game waits at the hub after the
-  // player's keys (which let the page sound), beside the same browser with
-  // only an empty page open.
+  // player's keys (which let the page sound): while the cursor blinks, and
+  // once it rests; beside the same browser with only an empty page open.
   const browserPid = chromium.browser.process().pid;
+  const blinking = await browserIdle(browserPid, 3);
+  await new Promise((done) => setTimeout(done, Math.max(0, lastKey + 10500 - Date.now())));
   const idleGame = [];
   for (let round = 0; round < 3; ++round) idleGame.push(await browserIdle(browserPid, seconds));
   await context.close();
@@ -164,12 +168,15 @@ try {
   figure('key press to screen updated, median of 40', `${median(keys).toFixed(1)} ms`, 'within 16 ms');
   figure('key press to screen updated, slowest', `${Math.max(...keys).toFixed(1)} ms`, 'within 16 ms');
   figure('transferred, gzipped, all files', `${((await transferred()) / 1024).toFixed(0)} KB`, 'under 400 KB');
-  figure('main thread busy while waiting for a key', `${busy.toFixed(2)} ms/s`, 'near 0: the cursor blink');
+  figure('main thread busy while the cursor blinks', `${busy.toFixed(2)} ms/s`, 'near 0: the cursor blink');
   figure('  of it in script', `${script.toFixed(2)} ms/s`, 'near 0');
   const emptyCpu = median(idleEmpty.map(({cpu}) => cpu));
   const emptyWakeUps = median(idleEmpty.map(({wakeUps}) => wakeUps));
   figure('whole browser, an empty page, median of 3', `${emptyCpu.toFixed(1)} ms/s`, 'what a browser costs');
   figure('  wake-ups a second', `${emptyWakeUps.toFixed(0)}`, 'what a browser costs');
+  figure('whole browser, the cursor blinking at the hub', `${blinking.cpu.toFixed(1)} ms/s`,
+         'any change shown 4 times a second');
+  figure('  wake-ups a second', `${blinking.wakeUps.toFixed(0)}`, 'any change shown 4 times a second');
   figure('whole browser, the game waiting at the hub, median', `${median(idleGame.map(({cpu}) => cpu)).toFixed(1)} ms/s`,
          `at most 2x the empty page: ${(2 * emptyCpu).toFixed(1)} ms/s`);
   figure('  wake-ups a second', `${median(idleGame.map(({wakeUps}) => wakeUps)).toFixed(0)}`,

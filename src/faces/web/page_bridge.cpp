@@ -6,10 +6,10 @@
 // see site/game.js.
 
 // clang-format off
-EM_JS(void, kk_show_text, (const std::uint8_t* on, const std::uint8_t* off, int x, int y, int width, int height,
+EM_JS(void, kk_show_text, (const std::uint8_t* screen, const std::uint8_t* cursor, int x, int y, int width, int height,
                            const std::uint16_t* characters, const std::uint8_t* colours, int row, int column), {
-    Module.page.showText(HEAPU8.slice(on, on + 720 * 400 * 4),
-                         {x, y, width, height, rgba: HEAPU8.slice(off, off + width * height * 4)},
+    Module.page.showText(HEAPU8.slice(screen, screen + 720 * 400 * 4),
+                         {x, y, width, height, rgba: HEAPU8.slice(cursor, cursor + width * height * 4)},
                          HEAPU16.slice(characters >> 1, (characters >> 1) + 2000),
                          HEAPU8.slice(colours, colours + 2000), row, column);
 });
@@ -55,10 +55,10 @@ EM_JS(int, kk_automatic_held_elsewhere, (), { return Module.page.automaticSave.h
 
 namespace kalvenkuru::page {
 
-void show_text(const std::uint8_t* cursor_on, const std::uint8_t* cursor_off_patch, Patch patch,
-               const std::uint16_t* characters, const std::uint8_t* colours, int cursor_row, int cursor_column) {
-    kk_show_text(cursor_on, cursor_off_patch, patch.x, patch.y, patch.width, patch.height, characters, colours,
-                 cursor_row, cursor_column);
+void show_text(const std::uint8_t* screen, const std::uint8_t* cursor, Patch patch, const std::uint16_t* characters,
+               const std::uint8_t* colours, int cursor_row, int cursor_column) {
+    kk_show_text(screen, cursor, patch.x, patch.y, patch.width, patch.height, characters, colours, cursor_row,
+                 cursor_column);
 }
 void show_graphics(const std::uint8_t* rgba) { kk_show_graphics(rgba); }
 void graphics_mode(bool on) { kk_graphics_mode(on ? 1 : 0); }

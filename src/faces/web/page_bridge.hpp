@@ -18,12 +18,13 @@ struct Patch {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// Text mode: the screen with the cursor's underline as RGBA bytes of 720 x
-// 400, and the patch that differs without it (the page blinks between them);
-// and the cells as Unicode characters and colours, row by row, for the text
+// Text mode: the screen without the cursor as RGBA bytes of 720 x 400, and
+// the patch that differs with the cursor's underline (the page shows it over
+// the screen and blinks it alone; an empty patch: no cursor is seen); and the
+// cells as Unicode characters and colours, row by row, for the text
 // alternative.
-void show_text(const std::uint8_t* cursor_on, const std::uint8_t* cursor_off_patch, Patch patch,
-               const std::uint16_t* characters, const std::uint8_t* colours, int cursor_row, int cursor_column);
+void show_text(const std::uint8_t* screen, const std::uint8_t* cursor, Patch patch, const std::uint16_t* characters,
+               const std::uint8_t* colours, int cursor_row, int cursor_column);
 // Graphics mode: 320 x 200 RGBA bytes.
 void show_graphics(const std::uint8_t* rgba);
 void graphics_mode(bool on);

@@ -63,12 +63,12 @@ KeyEvent decode_key(int key) {
 
 void WebDevice::present(const TextScreen& screen) {
     pixels_.resize(static_cast<std::size_t>(TEXT_WIDTH) * TEXT_HEIGHT);
-    cursor_off_pixels_.resize(pixels_.size());
-    render_text(screen, true, pixels_);
-    render_text(screen, false, cursor_off_pixels_);
-    to_rgba(pixels_, cursor_on_);
-    const page::Patch patch = difference(pixels_, cursor_off_pixels_);
-    patch_rgba(cursor_off_pixels_, patch, cursor_off_);
+    cursor_pixels_.resize(pixels_.size());
+    render_text(screen, false, pixels_);
+    render_text(screen, true, cursor_pixels_);
+    to_rgba(pixels_, screen_);
+    const page::Patch patch = difference(pixels_, cursor_pixels_);
+    patch_rgba(cursor_pixels_, patch, cursor_);
 
     std::array<std::uint16_t, SCREEN_ROWS * SCREEN_COLUMNS> characters{};
     std::array<std::uint8_t, SCREEN_ROWS * SCREEN_COLUMNS> colours{};
@@ -79,7 +79,7 @@ void WebDevice::present(const TextScreen& screen) {
             colours[row * SCREEN_COLUMNS + column] = cell.colour;
         }
     }
-    page::show_text(cursor_on_.data(), cursor_off_.data(), patch, characters.data(), colours.data(), screen.cursor_row,
+    page::show_text(screen_.data(), cursor_.data(), patch, characters.data(), colours.data(), screen.cursor_row,
                     screen.cursor_column);
 }
 

@@ -42,9 +42,9 @@ public:
 private:
     void tell(const std::string& news);
 
-    std::vector<std::uint8_t> cursor_on_;   // the whole screen
-    std::vector<std::uint8_t> cursor_off_;  // the part that differs without the cursor
-    std::vector<std::uint32_t> cursor_off_pixels_;
+    std::vector<std::uint8_t> screen_;  // the whole screen without the cursor
+    std::vector<std::uint8_t> cursor_;  // the part that differs with the cursor
+    std::vector<std::uint32_t> cursor_pixels_;
     std::vector<std::uint8_t> frame_;
     std::vector<std::uint32_t> pixels_;
     std::string text_;

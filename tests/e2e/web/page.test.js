@@ -74,6 +74,53 @@ test('boots to the hub with its text and colours, and takes an answer with ä', 
   await context.close();
 });
 
+test('the cursor blinks on a canvas of its own over its cell, then rests shown; the screen stays as it was', async () => {
+  const {page, context, errors} = await open();
+  await bootToHub(page);
+  const look = () => page.evaluate(() => {
+    const screen = document.querySelector('#screen');
+    const cursor = document.querySelector('#frame .cursor');
+    const {width, height} = screen;
+    let sum = 0;
+    const data = screen.getContext('2d').getImageData(0, 0, width, height).data;
+    for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + data[i + 1] * 7 + data[i + 2] * 13) % 1e9;
+    return {screen: screen.getBoundingClientRect().toJSON(), cursor: cursor.getBoundingClientRect().toJSON(),
+            hidden: cursor.hidden, shown: getComputedStyle(cursor).visibility === 'visible', sum};
+  });
+  const first = await look();
+  assert.equal(first.hidden, false);
+  // The cursor's cell, row 21 and column 3, with a pixel of the screen's
+  // 720 x 400 around it.
+  const cell = {width: first.screen.width / 80, height: first.screen.height / 25};
+  const pixel = first.screen.width / 720 + 1;
+  const cellLeft = first.screen.left + 2 * cell.width;
+  const cellTop = first.screen.top + 20 * cell.height;
+  assert.ok(first.cursor.left >= cellLeft - pixel && first.cursor.right <= cellLeft + cell.width + pixel &&
+            first.cursor.top >= cellTop - pixel && first.cursor.bottom <= cellTop + cell.height + pixel,
+            `the cursor at ${JSON.stringify(first.cursor)} is over its cell`);
+  const seen = [first];
+  for (let i = 0; i < 8; ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    seen.push(await look());
+  }
+  assert.ok(seen.some(({shown}) => shown) && seen.some(({shown}) => !shown), 'the cursor blinks');
+  assert.ok(seen.every(({sum}) => sum === first.sum), 'the blink leaves the screen\'s pixels as they were');
+  // Ten seconds on, without a key, it rests shown.
+  const session = await page.createCDPSession();
+  const passed = new Promise((resolve) => session.once('Emulation.virtualTimeBudgetExpired', resolve));
+  await session.send('Emulation.setVirtualTimePolicy', {policy: 'advance', budget: 10500});
+  await passed;
+  await session.send('Emulation.setVirtualTimePolicy', {policy: 'advance'});
+  const rested = [];
+  for (let i = 0; i < 4; ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    rested.push(await look());
+  }
+  assert.ok(rested.every(({shown, sum}) => shown && sum === first.sum), 'the cursor rests shown');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('an answer that arrives at once is taken whole; of keys that come in a pause 15 are kept, with one beep',
      async () => {
   const {page, context, errors} = await open();

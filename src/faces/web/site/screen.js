@@ -1,6 +1,8 @@
 // The PC's screen on a canvas: the module hands over finished pixels (the
 // shared renderer's), this only puts them up, blinks the cursor while the
 // game waits for a key and keeps the 4:3 shape at the largest size that fits.
+// The cursor is a small canvas of its own over the screen's, scaled the same
+// way, so a blink changes no pixel of the screen.
 // The pixels go on a canvas of their own size; the one on the page is as
 // large as it is shown, in device pixels, and gets them scaled as the window
 // does: each pixel repeated by the whole factor at or above the scale, then
@@ -15,6 +17,26 @@ const FRAME_HEIGHT = 200;
 const COLUMNS = 80;
 const ROWS = 25;
 const BLINK_MS = 267;  // the VGA cursor's phase, 16 frames at 60 Hz
+// A browser spends as much on each blink as on any change it shows, many
+// times what it spends on a still page; so, as desktop toolkits do, the
+// cursor blinks for this long after a key and then stays shown.
+const BLINK_FOR_MS = 10000;
+// The screen's pixels kept around the cursor's patch, so that the cursor
+// scaled alone blends into its neighbours as the whole screen would.
+const CURSOR_MARGIN = 3;
+
+// The pixels of `area` (x, y, width, height) repeated `across` and `down`
+// times into `repeated`'s canvas, sized to fit.
+function repeat(repeated, source, area, across, down) {
+  const {canvas} = repeated;
+  if (canvas.width !== area.width * across || canvas.height !== area.height * down) {
+    canvas.width = area.width * across;
+    canvas.height = area.height * down;
+  }
+  repeated.imageSmoothingEnabled = false;
+  repeated.drawImage(source, area.x, area.y, area.width, area.height, 0, 0, canvas.width, canvas.height);
+  return canvas;
+}
 
 export class Screen {
   constructor(canvas, box, textAlternative) {
@@ -27,11 +49,19 @@ export class Screen {
     this.source.height = TEXT_HEIGHT;
     this.context = this.source.getContext('2d', {alpha: false, willReadFrequently: true});
     this.repeated = document.createElement('canvas').getContext('2d', {alpha: false});
+    // The cursor's patch with the screen's pixels around it, before scaling,
+    // and as shown over the screen.
+    this.cursorSource = document.createElement('canvas').getContext('2d', {alpha: false});
+    this.cursorRepeated = document.createElement('canvas').getContext('2d', {alpha: false});
+    this.cursor = document.createElement('canvas');
+    this.cursor.className = 'cursor';
+    this.cursor.setAttribute('aria-hidden', 'true');
+    this.cursor.hidden = true;
+    canvas.after(this.cursor);
+    this.cursorShown = this.cursor.getContext('2d', {alpha: false});
+    this.cursorArea = null;  // the source's pixels the cursor's canvas is made from, or null without a cursor
     this.mode = 'text';
-    this.cursorOn = null;
-    this.cursorOff = null;
     this.blinkTimer = null;
-    this.phase = true;
     this.cells = {characters: new Uint16Array(COLUMNS * ROWS).fill(32), colours: new Uint8Array(COLUMNS * ROWS).fill(7),
                   cursorRow: 1, cursorColumn: 1};
     this.presented = 0;
@@ -66,26 +96,54 @@ export class Screen {
     }
   }
 
-  // The pixels scaled onto the page's canvas (see the top).
+  // The pixels scaled onto the page's canvas (see the top), and the cursor
+  // onto its own.
   show() {
     const {width, height} = this.canvas;
     const across = Math.max(1, Math.ceil(width / this.source.width));
     const down = Math.max(1, Math.ceil(height / this.source.height));
-    let scaled = this.source;
-    if (across > 1 || down > 1) {
-      const repeated = this.repeated.canvas;
-      if (repeated.width !== this.source.width * across || repeated.height !== this.source.height * down) {
-        repeated.width = this.source.width * across;
-        repeated.height = this.source.height * down;
-      }
-      this.repeated.imageSmoothingEnabled = false;
-      this.repeated.drawImage(this.source, 0, 0, repeated.width, repeated.height);
-      scaled = repeated;
-    }
-    const exact = scaled.width === width && scaled.height === height;
-    this.visible.imageSmoothingEnabled = !exact;
-    this.visible.imageSmoothingQuality = across > 1 && down > 1 ? 'low' : 'medium';
+    const whole = {x: 0, y: 0, width: this.source.width, height: this.source.height};
+    const scaled = across > 1 || down > 1 ? repeat(this.repeated, this.source, whole, across, down) : this.source;
+    const smooth = (context) => {
+      context.imageSmoothingEnabled = scaled.width !== width || scaled.height !== height;
+      context.imageSmoothingQuality = across > 1 && down > 1 ? 'low' : 'medium';
+    };
+    smooth(this.visible);
     this.visible.drawImage(scaled, 0, 0, width, height);
+    this.showCursor(across, down, smooth);
+  }
+
+  // The cursor's canvas covers its patch and a source pixel around it, in
+  // whole device pixels; the patch with its margin is drawn there just where
+  // the whole screen would put it.
+  showCursor(across, down, smooth) {
+    const area = this.cursorArea;
+    this.cursor.hidden = area === null;
+    if (area === null) return;
+    const xScale = this.canvas.width / this.source.width;
+    const yScale = this.canvas.height / this.source.height;
+    const patch = this.cursorPatch;
+    const left = Math.max(0, Math.floor((patch.x - 1) * xScale));
+    const top = Math.max(0, Math.floor((patch.y - 1) * yScale));
+    const right = Math.min(this.canvas.width, Math.ceil((patch.x + patch.width + 1) * xScale));
+    const bottom = Math.min(this.canvas.height, Math.ceil((patch.y + patch.height + 1) * yScale));
+    const shown = this.cursor;
+    if (shown.width !== right - left || shown.height !== bottom - top) {
+      shown.width = right - left;
+      shown.height = bottom - top;
+    }
+    const whole = {x: 0, y: 0, width: area.width, height: area.height};
+    const from = across > 1 || down > 1 ? repeat(this.cursorRepeated, this.cursorSource.canvas, whole, across, down)
+                                        : this.cursorSource.canvas;
+    smooth(this.cursorShown);
+    this.cursorShown.drawImage(from, area.x * xScale - left, area.y * yScale - top, area.width * xScale,
+                               area.height * yScale);
+    const ratio = window.devicePixelRatio || 1;
+    const screen = this.canvas.getBoundingClientRect();
+    const frame = shown.offsetParent?.getBoundingClientRect() ?? screen;
+    Object.assign(shown.style, {left: `${screen.left - frame.left + left / ratio}px`,
+                                top: `${screen.top - frame.top + top / ratio}px`,
+                                width: `${shown.width / ratio}px`, height: `${shown.height / ratio}px`});
   }
 
   // The pixels as the renderer gave them, before scaling.
@@ -94,22 +152,43 @@ export class Screen {
     return {width, height, data: Array.from(this.context.getImageData(0, 0, width, height).data)};
   }
 
-  // The screen with the cursor, and the patch that differs without it.
-  showText(cursorOn, cursorOff, characters, colours, cursorRow, cursorColumn) {
+  // The screen without the cursor, and the patch that differs with it.
+  showText(screen, cursor, characters, colours, cursorRow, cursorColumn) {
     this.mode = 'text';
     this.size(TEXT_WIDTH, TEXT_HEIGHT);
-    this.cursorOn = new ImageData(new Uint8ClampedArray(cursorOn.buffer), TEXT_WIDTH, TEXT_HEIGHT);
-    this.cursorOff = cursorOff.width > 0 ? cursorOff : null;
-    this.phase = true;
-    this.context.putImageData(this.cursorOn, 0, 0);
+    this.context.putImageData(new ImageData(new Uint8ClampedArray(screen.buffer), TEXT_WIDTH, TEXT_HEIGHT), 0, 0);
+    this.keepCursor(cursor);
     this.show();
     this.cells = {characters, colours, cursorRow, cursorColumn};
     this.textAlternative.textContent = this.rows().map((row) => row.trimEnd()).join('\n').trimEnd();
     this.presented += 1;
   }
 
+  // The cursor's patch over the screen's pixels around it.
+  keepCursor(patch) {
+    this.cursorPatch = patch;
+    if (patch.width === 0) {
+      this.cursorArea = null;
+      return;
+    }
+    const x = Math.max(0, patch.x - CURSOR_MARGIN);
+    const y = Math.max(0, patch.y - CURSOR_MARGIN);
+    const area = {x, y, width: Math.min(TEXT_WIDTH, patch.x + patch.width + CURSOR_MARGIN) - x,
+                  height: Math.min(TEXT_HEIGHT, patch.y + patch.height + CURSOR_MARGIN) - y};
+    const source = this.cursorSource;
+    if (source.canvas.width !== area.width || source.canvas.height !== area.height) {
+      source.canvas.width = area.width;
+      source.canvas.height = area.height;
+    }
+    source.drawImage(this.source, area.x, area.y, area.width, area.height, 0, 0, area.width, area.height);
+    source.putImageData(new ImageData(new Uint8ClampedArray(patch.rgba.buffer), patch.width, patch.height),
+                        patch.x - area.x, patch.y - area.y);
+    this.cursorArea = area;
+  }
+
   graphicsMode(on) {
     this.stopBlink();
+    this.cursorArea = null;
     this.mode = on ? 'graphics' : 'text';
     if (on) this.size(FRAME_WIDTH, FRAME_HEIGHT);
     else this.size(TEXT_WIDTH, TEXT_HEIGHT);
@@ -123,23 +202,27 @@ export class Screen {
 
   showGraphics(rgba) {
     this.mode = 'graphics';
+    this.cursorArea = null;
     this.size(FRAME_WIDTH, FRAME_HEIGHT);
     this.context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), FRAME_WIDTH, FRAME_HEIGHT), 0, 0);
     this.show();
     this.presented += 1;
   }
 
-  // Blinks while the game waits for a key; a timer a few times a second is
-  // all the page does meanwhile.
+  // Blinks while the game waits for a key, until it rests (see the top): a
+  // timer shows and hides the cursor's canvas, and that is all the page does
+  // meanwhile.
   startBlink() {
-    if (this.mode !== 'text' || this.blinkTimer !== null || !this.cursorOff) return;
-    const off = this.cursorOff;
-    const patch = new ImageData(new Uint8ClampedArray(off.rgba.buffer), off.width, off.height);
+    if (this.mode !== 'text' || this.blinkTimer !== null || this.cursorArea === null) return;
+    let on = true;
+    let phases = 2 * Math.ceil(BLINK_FOR_MS / BLINK_MS / 2);  // ending shown
     this.blinkTimer = setInterval(() => {
-      this.phase = !this.phase;
-      if (this.phase) this.context.putImageData(this.cursorOn, 0, 0, off.x, off.y, off.width, off.height);
-      else this.context.putImageData(patch, off.x, off.y);
-      this.show();
+      on = !on;
+      this.cursor.style.visibility = on ? '' : 'hidden';
+      if (--phases === 0) {
+        clearInterval(this.blinkTimer);
+        this.blinkTimer = null;
+      }
     }, BLINK_MS);
   }
 
@@ -147,12 +230,7 @@ export class Screen {
     if (this.blinkTimer === null) return;
     clearInterval(this.blinkTimer);
     this.blinkTimer = null;
-    if (this.mode === 'text' && !this.phase) {
-      const off = this.cursorOff;
-      this.phase = true;
-      this.context.putImageData(this.cursorOn, 0, 0, off.x, off.y, off.width, off.height);
-      this.show();
-    }
+    this.cursor.style.visibility = '';
   }
 
   // The screen's text, row by row, as the player sees it.
