@@ -9,11 +9,22 @@ import {keepOffline} from './offline.js';
 import {startTouch} from './touch.js';
 import {words} from './words.js';
 
-const {page, state, keys, fail, automaticSave, giveFocusBack} = startPage();
+// The module compiles while it comes (the page's preload has started it),
+// and the other tabs are asked meanwhile.
+const MODULE = 'kalvenkuru.wasm';
+const compiled = WebAssembly.compileStreaming(fetch(MODULE)).catch(async () => {
+  // A host that serves the module under another type: compiled once it is all here.
+  const response = await fetch(MODULE);
+  if (!response.ok) throw new Error(`${MODULE}: ${response.status}`);
+  return WebAssembly.compile(await response.arrayBuffer());
+});
+const claimed = claimAutomaticSave();
+
+const {page, state, keys, fail, automaticSave, giveFocusBack, firstScreen} = startPage();
 startTouch({keys, state, frame: document.getElementById('frame'), panel: document.getElementById('touch'),
             field: document.getElementById('touch-field')});
 // A game open in another tab is that tab's to keep: this one keeps nothing.
-if (!(await claimAutomaticSave())) {
+if (!(await claimed)) {
   automaticSave.elsewhere = true;
   document.getElementById('elsewhere').hidden = false;
 }
@@ -25,6 +36,16 @@ if (kept !== null && (asked ?? await askToContinue(document.getElementById('cont
   options.unshift('--continue');
 }
 giveFocusBack();
-createKalvenkuru({page, arguments: options}).catch((error) => fail(words.notStarted(error)));
-// Kept for offline play once the game runs, so the first screen waits for nothing.
-keepOffline(document.getElementById('update'), document.getElementById('update-now'));
+const instantiateWasm = (imports, receive) => {
+  compiled.then(async (module) => receive(await WebAssembly.instantiate(module, imports), module))
+    .catch((error) => fail(words.notStarted(error)));
+  return {};  // the exports come to `receive`
+};
+createKalvenkuru({page, arguments: options, instantiateWasm}).catch((error) => fail(words.notStarted(error)));
+// Kept for offline play once the first screen is up and the browser has a
+// moment, so that neither waits for the other.
+firstScreen.then(() => {
+  const keep = () => keepOffline(document.getElementById('update'), document.getElementById('update-now'));
+  if (window.requestIdleCallback) window.requestIdleCallback(keep, {timeout: 1000});
+  else setTimeout(keep, 0);
+});

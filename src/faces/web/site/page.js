@@ -42,6 +42,13 @@ export function startPage() {
   const files = new GameFiles(store, () => saves.refresh());
   const automaticSave = new AutomaticStore();
 
+  // The opening picture's files, which the page's preloads have asked for.
+  for (const link of document.querySelectorAll('link[rel="preload"][href^="data/"]')) {
+    files.siteFile(link.getAttribute('href'));
+  }
+  let firstScreenUp;
+  const firstScreen = new Promise((resolve) => { firstScreenUp = resolve; });
+
   const state = {
     started,
     firstScreenAt: null,  // performance.now() when the first screen was up
@@ -61,7 +68,10 @@ export function startPage() {
 
   function shown() {
     state.lastScreenAt = performance.now();
-    if (state.firstScreenAt === null) state.firstScreenAt = state.lastScreenAt;
+    if (state.firstScreenAt === null) {
+      state.firstScreenAt = state.lastScreenAt;
+      firstScreenUp();
+    }
   }
 
   function isControl(target) {
@@ -188,5 +198,5 @@ export function startPage() {
     element('ended-text').textContent = message;
     element('ended').hidden = false;
   };
-  return {page, state, keys, fail, automaticSave, giveFocusBack};
+  return {page, state, keys, fail, automaticSave, giveFocusBack, firstScreen};
 }
