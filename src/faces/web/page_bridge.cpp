@@ -27,6 +27,7 @@ EM_JS(void, kk_told, (const char* news, const char* whole), {
     Module.page.told(UTF8ToString(news), UTF8ToString(whole));
 });
 EM_JS(int, kk_reader_verbose, (), { return Module.page.readerVerbose() ? 1 : 0; });
+EM_JS(int, kk_thin_font, (), { return Module.page.font() === 'unifont' ? 1 : 0; });
 EM_JS(void, kk_picture_described, (const char* utf8), { Module.page.pictureDescribed(UTF8ToString(utf8)); });
 EM_JS(void, kk_ended, (int status, const char* note), { Module.page.ended(status, UTF8ToString(note)); });
 EM_ASYNC_JS(int, kk_file_read, (const char* name, double limit), {
@@ -70,6 +71,7 @@ double clock() { return kk_clock(); }
 void sleep(double seconds) { kk_sleep(seconds); }
 void told(const char* news, const char* whole) { kk_told(news, whole); }
 bool reader_verbose() { return kk_reader_verbose() != 0; }
+bool thin_font() { return kk_thin_font() != 0; }
 void picture_described(const char* utf8) { kk_picture_described(utf8); }
 void ended(int status, const char* note) { kk_ended(status, note); }
 int file_read(const char* name, double limit) { return kk_file_read(name, limit); }

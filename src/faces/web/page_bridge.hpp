@@ -29,7 +29,7 @@ void show_text(const std::uint8_t* screen, const std::uint8_t* cursor, Patch pat
 void show_graphics(const std::uint8_t* rgba);
 void graphics_mode(bool on);
 
-// The next key, waiting for one: see decode_key in web_device.cpp.
+// The next key, waiting for one: see decode_key in web_device.hpp.
 int next_key();
 // A key already typed, or -1.
 int poll_key();
@@ -44,6 +44,9 @@ void sleep(double seconds);
 // page whole each time it is drawn.
 void told(const char* news, const char* whole);
 bool reader_verbose();
+// Whether the player has chosen the thin font for the text screen (the
+// page's setting); the bold one otherwise.
+bool thin_font();
 // A picture in words, as the canvas's text alternative.
 void picture_described(const char* utf8);
 

@@ -62,10 +62,12 @@ KeyEvent decode_key(int key) {
 }
 
 void WebDevice::present(const TextScreen& screen) {
+    text_screen_ = screen;
+    const Font& font = page::thin_font() ? UNIFONT_8X16 : TERMINUS_BOLD_8X16;
     pixels_.resize(static_cast<std::size_t>(TEXT_WIDTH) * TEXT_HEIGHT);
     cursor_pixels_.resize(pixels_.size());
-    render_text(screen, false, pixels_);
-    render_text(screen, true, cursor_pixels_);
+    render_text(screen, false, pixels_, font);
+    render_text(screen, true, cursor_pixels_, font);
     to_rgba(pixels_, screen_);
     const page::Patch patch = difference(pixels_, cursor_pixels_);
     patch_rgba(cursor_pixels_, patch, cursor_);
@@ -83,10 +85,18 @@ void WebDevice::present(const TextScreen& screen) {
                     screen.cursor_column);
 }
 
-KeyEvent WebDevice::next_event() { return decode_key(page::next_key()); }
+int WebDevice::key_from(int (*take)()) {
+    int key = take();
+    for (; key == REDRAW_KEY; key = take()) {
+        if (text_screen_) present(*text_screen_);
+    }
+    return key;
+}
+
+KeyEvent WebDevice::next_event() { return decode_key(key_from(page::next_key)); }
 
 bool WebDevice::poll_event(KeyEvent& event) {
-    const int key = page::poll_key();
+    const int key = key_from(page::poll_key);
     if (key < 0) return false;
     event = decode_key(key);
     return true;
@@ -101,7 +111,10 @@ void WebDevice::sleep(double seconds) {
     page::sleep(seconds);
 }
 
-void WebDevice::set_graphics_mode() { page::graphics_mode(true); }
+void WebDevice::set_graphics_mode() {
+    text_screen_.reset();
+    page::graphics_mode(true);
+}
 
 void WebDevice::set_text_mode() { page::graphics_mode(false); }
 

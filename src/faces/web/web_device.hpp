@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace kalvenkuru {
 // Unicode code, 1 an extended key as its scan code, 2 a key that types
 // nothing), the code below. A character the code page lacks types nothing.
 KeyEvent decode_key(int key);
+// Not a key: the page's font setting has changed, and the text screen is
+// drawn again in the font now chosen.
+inline constexpr int REDRAW_KEY = 3 << 24;
 
 class WebDevice : public Device {
 public:
@@ -41,6 +45,10 @@ public:
 
 private:
     void tell(const std::string& news);
+    // The page's key, drawing the text screen again for each redraw on the way.
+    int key_from(int (*take)());
+
+    std::optional<TextScreen> text_screen_;  // the text screen shown, or none in graphics mode
 
     std::vector<std::uint8_t> screen_;  // the whole screen without the cursor
     std::vector<std::uint8_t> cursor_;  // the part that differs with the cursor

@@ -121,6 +121,48 @@ test('the cursor blinks on a canvas of its own over its cell, then rests shown; 
   await context.close();
 });
 
+test('the thin font is a setting: the letters change at once, the page remembers it, an address asks for either',
+     async () => {
+  const {page, context, errors} = await open();
+  // The text screen's lit pixels, as the renderer gave them.
+  const lit = () => page.evaluate(() => {
+    const {data} = window.kalvenkuru.pixels();
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 0) count += 1;
+    return count;
+  });
+  const switched = async () => {
+    const presented = await page.evaluate(() => window.kalvenkuru.presented);
+    await page.click('#thin-font');
+    await page.waitForFunction((before) => window.kalvenkuru.presented > before, {}, presented);
+    return lit();
+  };
+  await bootToHub(page);
+  assert.equal(await page.$eval('#thin-font', (box) => box.checked), false, 'the bold font unless chosen');
+  const text = await rows(page);
+  const bold = await lit();
+  const thin = await switched();
+  assert.ok(thin < bold * 0.8, `the thin letters light ${thin} pixels, the bold ${bold}`);
+  assert.deepEqual(await rows(page), text, 'the same screen');
+  await play(page, [['9', ' 2) Load']]);  // the wait went on, the keys reach the game
+  assert.ok(await lit() < bold, 'the next screens are thin too');
+
+  await page.goto(server.url + '?font=bold');
+  await page.waitForSelector('#continue[open]');
+  assert.equal(await page.$eval('#thin-font', (box) => box.checked), false, 'the address asks for the bold font');
+  await page.goto(server.url);
+  await page.waitForSelector('#continue[open]');
+  assert.equal(await page.$eval('#thin-font', (box) => box.checked), true, 'the choice is remembered');
+  await page.keyboard.press('Escape');
+  await waitForMode(page, 'graphics');
+  await page.keyboard.press('Space');
+  await waitForMode(page, 'text');
+  const continued = await lit();
+  assert.ok(await switched() > continued, 'the remembered font was the thin one');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('an answer that arrives at once is taken whole; of keys that come in a pause 15 are kept, with one beep',
      async () => {
   const {page, context, errors} = await open();

@@ -6,6 +6,9 @@
 const CHARACTER = 0;
 const EXTENDED = 1;
 const NO_CHARACTER = 2;
+// Not a key: the page asks the game to draw its text screen again (in the
+// font now chosen).
+export const REDRAW = 3 << 24;
 
 const NAMED = {Enter: 13, Backspace: 8, Tab: 9, Escape: 27};
 const SCAN = {
@@ -41,9 +44,12 @@ export class Keys {
     this.closed = false;
   }
 
-  push(key) {
+  push(key) { this.pushEncoded((key.kind << 24) | key.code); }
+
+  redraw() { this.pushEncoded(REDRAW); }
+
+  pushEncoded(encoded) {
     if (this.closed) return;
-    const encoded = (key.kind << 24) | key.code;
     if (this.waiter) {
       const waiter = this.waiter;
       this.waiter = null;

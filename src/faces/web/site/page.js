@@ -3,7 +3,8 @@
 // The page's state (the screen's cells and colours, the tones, how the game
 // ended) is told in `state`, which the page also puts in window.kalvenkuru
 // for its own tests and figures.
-import {Keys, keyOf} from './keys.js';
+import {FontChoice} from './font_choice.js';
+import {Keys, REDRAW, keyOf} from './keys.js';
 import {Reader} from './reader.js';
 import {SavePanel} from './saves.js';
 import {Screen} from './screen.js';
@@ -122,6 +123,13 @@ export function startPage() {
     reader.tellEverything(event.target.checked);
     giveFocusBack();
   });
+  const font = new FontChoice(window.location.search);
+  element('thin-font').checked = font.font === 'unifont';
+  element('thin-font').addEventListener('change', (event) => {
+    font.choose(event.target.checked ? 'unifont' : 'bold');
+    keys.redraw();
+    giveFocusBack();
+  });
   element('reader-again').addEventListener('click', () => {
     reader.retell();
     giveFocusBack();
@@ -158,7 +166,7 @@ export function startPage() {
       state.waiting = state.waiting ?? -1;
       const key = await keys.next();
       screen.stopBlink();
-      state.waiting = null;
+      if (key !== REDRAW) state.waiting = null;  // after a redraw the same wait goes on
       return key;
     },
     pollKey: () => keys.poll(),
@@ -171,6 +179,7 @@ export function startPage() {
     // What the reader is to tell, and the page whole; whether it tells every page whole.
     told: (news, whole) => reader.told(news, whole),
     readerVerbose: () => reader.verbose,
+    font: () => font.font,
     pictureDescribed: (text) => screen.describe(text),
     // The game's own note (its errors), with what became of the automatic
     // save in the page's words.
