@@ -65,8 +65,9 @@ export class Screen {
     this.cells = {characters: new Uint16Array(COLUMNS * ROWS).fill(32), colours: new Uint8Array(COLUMNS * ROWS).fill(7),
                   cursorRow: 1, cursorColumn: 1};
     this.presented = 0;
+    // The observer's first call, once the page is laid out, sizes the canvas
+    // without a layout of its own.
     new ResizeObserver(() => this.fit()).observe(box);
-    this.fit();
   }
 
   // The largest 4:3 rectangle in the box (or the whole display in full
