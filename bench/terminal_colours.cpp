@@ -1,8 +1,10 @@
 // How close the pictures come in each symbol form: the game's two pictures
-// drawn in block symbols with chafa in true colour, 256, 16 and 8 colours,
-// under the style the game uses and the others tried beside it, each given as
-// the mean colour difference to the picture itself (OKLab distance x 100,
-// seen in blocks of half a cell; lower is closer).
+// drawn in block symbols in true colour, 256, 16 and 8 colours, in the style
+// the game uses (with fewer colours its own choice of cells, also as the text
+// console gets it) and in chafa's styles tried beside it, each given as the
+// colour difference to the picture itself (OKLab distance x 100; lower is
+// closer): the mean over blocks of half a cell and the worst over any four
+// cells by two.
 //
 //   terminal_colours [PICTURE_FOLDER [PNG_FOLDER]]
 //
@@ -111,31 +113,40 @@ int main(int argc, char** argv) {
         for (PictureForm form : {PictureForm::TrueColourSymbols, PictureForm::Colour256Symbols,
                                  PictureForm::Colour16Symbols, PictureForm::Colour8Symbols}) {
             const SymbolStyle game = symbol_style(form, false);
-            SymbolStyle brightened = game;
+            // chafa's choice in the styles tried beside the game's.
+            SymbolStyle chafa_style = game;
+            chafa_style.palette_cells = false;
+            const SymbolStyle shades = with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED, 1,
+                                            static_cast<ChafaSymbolTags>(block_symbols | CHAFA_SYMBOL_TAG_STIPPLE));
+            SymbolStyle brightened = shades;
             brightened.preprocessing = true;
             const std::vector<Tried> tried = {
                 {"the game's style", game},
-                {"the game's, brightened", brightened},
-                {"the game's, no shade symbols", with(game, game.colour_space, game.dither, 1, block_symbols)},
+                {"the game's, for the text console", symbol_style(form, true)},
+                {"DIN99d, ordered, grain 1, shades", shades},
+                {"the same, brightened", brightened},
+                {"DIN99d, ordered, grain 1, halves",
+                 with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED, 1, halves)},
+                {"DIN99d, ordered, grain 1, no shades",
+                 with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED, 1, block_symbols)},
                 {"DIN99d, ordered, grain 2, no shades",
-                 with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED, 2, block_symbols)},
-                {"RGB, no mixing", with(game, CHAFA_COLOR_SPACE_RGB, CHAFA_DITHER_MODE_NONE)},
-                {"DIN99d, no mixing", with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_NONE)},
-                {"RGB, ordered", with(game, CHAFA_COLOR_SPACE_RGB, CHAFA_DITHER_MODE_ORDERED)},
-                {"DIN99d, ordered", with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED)},
-                {"DIN99d, ordered, fine", with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED, 2)},
-                {"RGB, diffusion", with(game, CHAFA_COLOR_SPACE_RGB, CHAFA_DITHER_MODE_DIFFUSION)},
-                {"DIN99d, diffusion", with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_DIFFUSION)},
-                {"DIN99d, diffusion, fine", with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_DIFFUSION, 2)},
+                 with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED, 2, block_symbols)},
+                {"RGB, no mixing", with(chafa_style, CHAFA_COLOR_SPACE_RGB, CHAFA_DITHER_MODE_NONE)},
+                {"DIN99d, no mixing", with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_NONE)},
+                {"RGB, ordered", with(chafa_style, CHAFA_COLOR_SPACE_RGB, CHAFA_DITHER_MODE_ORDERED)},
+                {"DIN99d, ordered", with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED)},
+                {"DIN99d, ordered, fine", with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_ORDERED, 2)},
+                {"RGB, diffusion", with(chafa_style, CHAFA_COLOR_SPACE_RGB, CHAFA_DITHER_MODE_DIFFUSION)},
+                {"DIN99d, diffusion", with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_DIFFUSION)},
+                {"DIN99d, diffusion, fine",
+                 with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_DIFFUSION, 2)},
                 {"DIN99d, diffusion, halves",
-                 with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_DIFFUSION, 4, halves)},
+                 with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_DIFFUSION, 4, halves)},
                 {"DIN99d, diffusion, quadrants",
-                 with(game, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_DIFFUSION, 4, quads)},
+                 with(chafa_style, CHAFA_COLOR_SPACE_DIN99D, CHAFA_DITHER_MODE_DIFFUSION, 4, quads)},
             };
             for (std::size_t i = 0; i < tried.size(); ++i) {
-                ChafaCanvas* canvas = symbol_canvas(screen, SCREEN_COLUMNS, SCREEN_ROWS, form, tried[i].style);
-                const auto cells = symbol_cells(canvas, SCREEN_COLUMNS, SCREEN_ROWS);
-                chafa_canvas_unref(canvas);
+                const auto cells = symbol_cells(screen, SCREEN_COLUMNS, SCREEN_ROWS, form, tried[i].style);
                 const PictureDifference difference = picture_difference(screen, cells, SCREEN_COLUMNS, SCREEN_ROWS);
                 std::printf("    %-10s %-36s %6.2f %6.2f\n", i == 0 ? form_label(form) : "", tried[i].name,
                             difference.mean, difference.worst);

@@ -10,7 +10,8 @@
 //   - the start-up questions to the terminal: how long setting the terminal
 //     up takes when the terminal answers at once, when it never answers, and
 //     when the picture form is given and nothing is asked;
-//   - bytes the opening picture takes in each form;
+//   - bytes and CPU the start-up to the opening picture takes in each form
+//     (goal for 256, 16 and 8 colours: within 10 ms of true colour);
 //   - a paste of 10 MB at a waiting prompt and into a pause: the game's CPU
 //     time and how much its peak memory grows, beside their goals.
 //
@@ -288,6 +289,7 @@ void time_travel_show() {
 struct StartUp {
     double setting_up_ms;
     std::size_t picture_bytes;
+    double cpu_ms;  // from the start to the first screen, the picture drawn
 };
 
 StartUp start_up(bool answers, const char* form) {
@@ -307,9 +309,10 @@ StartUp start_up(bool answers, const char* form) {
     child.read_until_quiet(600);
     const double ms = std::stod(child.report_line());
     const std::size_t bytes = child.output.size();
+    const double cpu_ms = cpu_of(child.pid) * 1000;
     kill(child.pid, SIGTERM);
     child.finish();
-    return {ms, bytes};
+    return {ms, bytes, cpu_ms};
 }
 
 // ---- A large paste ----
@@ -411,10 +414,18 @@ int main(int argc, char** argv) {
     std::printf("  the terminal never answers ................... %6.1f ms\n", silent.setting_up_ms);
     std::printf("  the form given, nothing asked ................ %6.1f ms\n", told.setting_up_ms);
 
-    std::printf("\nThe opening picture, bytes written to the terminal with the start-up\n");
-    for (const char* form : {"kitty", "iterm", "sixel", "truecolour", "256", "16", "8", "none"})
-        std::printf("  %-10s ................................... %7zu bytes\n", form,
-                    start_up(false, form).picture_bytes);
+    std::printf(
+        "\nThe opening picture, the start-up's bytes written to the terminal and CPU to the first screen\n"
+        "(goal for 256, 16 and 8 colours: at most true colour's + 10 ms)\n");
+    double true_colour_ms = 0;
+    for (const char* form : {"kitty", "iterm", "sixel", "truecolour", "256", "16", "8", "none"}) {
+        const StartUp start = start_up(false, form);
+        const std::string_view name = form;
+        if (name == "truecolour") true_colour_ms = start.cpu_ms;
+        std::printf("  %-10s ......................... %7zu bytes %6.1f ms", form, start.picture_bytes, start.cpu_ms);
+        if (name == "256" || name == "16" || name == "8") std::printf("  (goal %.1f ms)", true_colour_ms + 10);
+        std::printf("\n");
+    }
 
     paste_figures();
 

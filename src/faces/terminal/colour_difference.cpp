@@ -1,22 +1,32 @@
 #include "faces/terminal/colour_difference.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace kalvenkuru {
 namespace {
 
 double linear(double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); }
 
-struct Linear {
-    double red = 0, green = 0, blue = 0;
-};
+double gamma(double value) {
+    value = std::clamp(value, 0.0, 1.0);
+    return value <= 0.0031308 ? value * 12.92 : 1.055 * std::pow(value, 1 / 2.4) - 0.055;
+}
+
+double distance(const Oklab& x, const Oklab& y) {
+    return 100 * std::sqrt((x.lightness - y.lightness) * (x.lightness - y.lightness) + (x.a - y.a) * (x.a - y.a) +
+                           (x.b - y.b) * (x.b - y.b));
+}
+
+}  // namespace
 
 Linear linear_of(std::uint32_t rgb) {
     return {linear(((rgb >> 16) & 255) / 255.0), linear(((rgb >> 8) & 255) / 255.0), linear((rgb & 255) / 255.0)};
 }
 
-Oklab oklab_of_linear(const Linear& c) {
+Oklab oklab_of(const Linear& c) {
     const double l = std::cbrt(0.4122214708 * c.red + 0.5363325363 * c.green + 0.0514459929 * c.blue);
     const double m = std::cbrt(0.2119034982 * c.red + 0.6806995451 * c.green + 0.1073969566 * c.blue);
     const double s = std::cbrt(0.0883024619 * c.red + 0.2817188376 * c.green + 0.6299787005 * c.blue);
@@ -25,30 +35,27 @@ Oklab oklab_of_linear(const Linear& c) {
             0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
 }
 
-double distance(const Oklab& x, const Oklab& y) {
-    return 100 * std::sqrt((x.lightness - y.lightness) * (x.lightness - y.lightness) + (x.a - y.a) * (x.a - y.a) +
-                           (x.b - y.b) * (x.b - y.b));
+double colour_difference(std::uint32_t first, std::uint32_t second) {
+    return distance(oklab_of(linear_of(first)), oklab_of(linear_of(second)));
 }
 
+namespace {
+
 std::uint32_t mix(std::uint32_t pen, std::uint32_t paper, std::uint8_t amount) {
+    if (amount == 0) return paper;
+    if (amount == 255) return pen;
+    const Linear p = linear_of(pen), q = linear_of(paper);
+    const double share = amount / 255.0;
     std::uint32_t out = 0;
-    for (int shift : {16, 8, 0}) {
-        const std::uint32_t p = (pen >> shift) & 255, q = (paper >> shift) & 255;
-        out |= ((p * amount + q * (255u - amount) + 127) / 255) << shift;
-    }
+    for (double value : {p.red * share + q.red * (1 - share), p.green * share + q.green * (1 - share),
+                         p.blue * share + q.blue * (1 - share)})
+        out = out << 8 | static_cast<std::uint32_t>(std::lround(gamma(value) * 255));
     return out;
 }
 
-}  // namespace
-
-Oklab oklab_of(double red, double green, double blue) {
-    return oklab_of_linear({linear(red), linear(green), linear(blue)});
-}
-
-double colour_difference(std::uint32_t first, std::uint32_t second) {
-    return distance(oklab_of_linear(linear_of(first)), oklab_of_linear(linear_of(second)));
-}
-
+// Which of a cell's 8 x 8 pixels a block symbol draws in its pen (255) and
+// which in its paper (0); shades are mixed, their share of pen 64 to 192.
+// Nothing for a symbol that is no block symbol.
 std::optional<std::array<std::uint8_t, 64>> block_pixels(char32_t symbol) {
     std::array<std::uint8_t, 64> pixels{};
     auto fill = [&](int x0, int y0, int x1, int y1) {
@@ -85,6 +92,8 @@ std::optional<std::array<std::uint8_t, 64>> block_pixels(char32_t symbol) {
     }
     return pixels;
 }
+
+}  // namespace
 
 std::vector<std::uint32_t> cells_as_pixels(const std::vector<SymbolCell>& cells, int columns, int rows) {
     const int width = columns * 8;
@@ -137,7 +146,7 @@ PictureDifference picture_difference(const GraphicsScreen& screen, const std::ve
     PictureDifference difference;
     const std::vector<Linear> want = block_means(picture, width, height, 4), got = block_means(drawn, width, height, 4);
     for (std::size_t i = 0; i < want.size(); ++i)
-        difference.mean += distance(oklab_of_linear(want[i]), oklab_of_linear(got[i])) / want.size();
+        difference.mean += distance(oklab_of(want[i]), oklab_of(got[i])) / want.size();
 
     // Cells, then every four of them by two: a square on the screen.
     const std::vector<Linear> want_cells = block_means(picture, width, height, 8);
@@ -150,7 +159,7 @@ PictureDifference picture_difference(const GraphicsScreen& screen, const std::ve
                 sum = {sum.red + c.red / 8, sum.green + c.green / 8, sum.blue + c.blue / 8};
             }
         }
-        return oklab_of_linear(sum);
+        return oklab_of(sum);
     };
     for (int row = 0; row + 2 <= rows; ++row)
         for (int column = 0; column + 4 <= columns; ++column)

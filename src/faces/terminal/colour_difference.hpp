@@ -4,32 +4,34 @@
 // equal distances look equally different.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "faces/terminal/picture_symbols.hpp"
 
 namespace kalvenkuru {
 
+// A colour as light: each of red, green and blue 0..1 in proportion to the
+// light given off, so that colours seen together mix by their mean.
+struct Linear {
+    double red = 0, green = 0, blue = 0;
+};
+
+Linear linear_of(std::uint32_t rgb);  // 0xRRGGBB
+
 struct Oklab {
     double lightness = 0, a = 0, b = 0;
 };
 
-Oklab oklab_of(double red, double green, double blue);  // sRGB, 0..1 each
+Oklab oklab_of(const Linear& colour);
 
 // The distance of two colours (0xRRGGBB) in OKLab, times 100: about 1 is
 // the least difference seen side by side, black to white is 100.
 double colour_difference(std::uint32_t first, std::uint32_t second);
 
-// Which of a cell's 8 x 8 pixels a block symbol draws in its pen (255) and
-// which in its paper (0); shades are mixed. Nothing for a symbol that is no
-// block symbol.
-std::optional<std::array<std::uint8_t, 64>> block_pixels(char32_t symbol);
-
-// The cells drawn as pixels, each 8 x 8; symbols that are no blocks are drawn
-// as their paper.
+// The cells drawn as pixels, each 8 x 8: each block symbol's share of its pen
+// and paper, symbols that are no blocks as their paper. A shade's fine
+// pattern of pen and paper is drawn as the eye sees it, their light mixed.
 std::vector<std::uint32_t> cells_as_pixels(const std::vector<SymbolCell>& cells, int columns, int rows);
 
 struct PictureDifference {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include "faces/terminal/picture_cells.hpp"
 
 namespace kalvenkuru {
 namespace {
@@ -27,18 +30,11 @@ SymbolStyle symbol_style(PictureForm form, bool console_font) {
         (console_font ? CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID : CHAFA_SYMBOL_TAG_BLOCK) |
         CHAFA_SYMBOL_TAG_SPACE);
     if (form == PictureForm::TrueColourSymbols) return style;
-    // With fewer colours they are matched as the eye sees them and mixed in
-    // a pattern as fine as a cell's pixels, where the shade symbols (░ ▒ ▓)
-    // can draw it: the night sky a mix of black and the darkest blue rather
-    // than patches of bright blue, the building a grey mix (with 8 colours,
-    // which have no grey, as near as they come). chafa's brightening for few
-    // colours would turn the sky blue and magenta: it stays off. (The
-    // figures, the worst patch among them, and the pictures side by side:
-    // bench/terminal_colours.)
-    style.colour_space = CHAFA_COLOR_SPACE_DIN99D;
-    style.dither = CHAFA_DITHER_MODE_ORDERED;
-    style.dither_grain = 1;
-    if (!console_font) style.symbols = static_cast<ChafaSymbolTags>(style.symbols | CHAFA_SYMBOL_TAG_STIPPLE);
+    // With fewer colours chafa's choice leaves the night sky near-black grey
+    // over a band of navy and, with 8 colours, the building teal: the game
+    // chooses these cells itself (the figures, the worst patch among them,
+    // and the pictures side by side: bench/terminal_colours).
+    style.palette_cells = true;
     return style;
 }
 
@@ -60,6 +56,70 @@ std::vector<std::uint8_t> rgba_pixels(const GraphicsScreen& screen, int width, i
     return pixels;
 }
 
+namespace {
+
+// The terminal's sequences that set a pen, a paper or both in this form.
+struct ColourSequences {
+    gchar* (*both)(const ChafaTermInfo*, gchar*, guint8, guint8);
+    gchar* (*pen)(const ChafaTermInfo*, gchar*, guint8);
+    gchar* (*paper)(const ChafaTermInfo*, gchar*, guint8);
+};
+
+ColourSequences colour_sequences(PictureForm form) {
+    switch (form) {
+        case PictureForm::Colour8Symbols:
+            return {chafa_term_info_emit_set_color_fgbg_8, chafa_term_info_emit_set_color_fg_8,
+                    chafa_term_info_emit_set_color_bg_8};
+        case PictureForm::Colour16Symbols:
+            return {chafa_term_info_emit_set_color_fgbg_16, chafa_term_info_emit_set_color_fg_16,
+                    chafa_term_info_emit_set_color_bg_16};
+        default:
+            return {chafa_term_info_emit_set_color_fgbg_256, chafa_term_info_emit_set_color_fg_256,
+                    chafa_term_info_emit_set_color_bg_256};
+    }
+}
+
+// The cells the game chose as the terminal's text, a line to each row, each
+// colour set where it changes; a blank's pen is of no matter.
+std::string palette_text(const std::vector<PaletteCell>& cells, int columns, int rows, PictureForm form,
+                         const ChafaTermInfo* info) {
+    const ColourSequences sequences = colour_sequences(form);
+    std::string text;
+    gchar sequence[CHAFA_TERM_SEQ_LENGTH_MAX];
+    const auto put = [&](gchar* end) { text.append(sequence, end); };
+    gchar symbol[6];
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0) text += '\n';
+        put(chafa_term_info_emit_reset_attributes(info, sequence));
+        int pen = -1, paper = -1;
+        for (int column = 0; column < columns; ++column) {
+            const PaletteCell& cell = cells[static_cast<std::size_t>(row) * columns + column];
+            const bool new_pen = cell.symbol != U' ' && cell.pen != pen, new_paper = cell.paper != paper;
+            if (new_pen && new_paper)
+                put(sequences.both(info, sequence, cell.pen, cell.paper));
+            else if (new_pen)
+                put(sequences.pen(info, sequence, cell.pen));
+            else if (new_paper)
+                put(sequences.paper(info, sequence, cell.paper));
+            if (new_pen) pen = cell.pen;
+            paper = cell.paper;
+            text.append(symbol, static_cast<std::size_t>(g_unichar_to_utf8(cell.symbol, symbol)));
+        }
+        put(chafa_term_info_emit_reset_attributes(info, sequence));
+    }
+    return text;
+}
+
+bool console_font_of(const SymbolStyle& style) {
+    return !(style.symbols & (CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_QUAD));
+}
+
+bool chosen_by_the_game(PictureForm form, const SymbolStyle& style) {
+    return style.palette_cells && form != PictureForm::TrueColourSymbols;
+}
+
+// A canvas of `columns` x `rows` cells holding the picture in chafa's
+// symbols. The caller unrefs it.
 ChafaCanvas* symbol_canvas(const GraphicsScreen& screen, int columns, int rows, PictureForm form,
                            const SymbolStyle& style) {
     ChafaCanvasConfig* config = chafa_canvas_config_new();
@@ -88,8 +148,31 @@ ChafaCanvas* symbol_canvas(const GraphicsScreen& screen, int columns, int rows, 
     return canvas;
 }
 
-std::vector<SymbolCell> symbol_cells(ChafaCanvas* canvas, int columns, int rows) {
+}  // namespace
+
+std::string symbol_text(const GraphicsScreen& screen, int columns, int rows, PictureForm form, const SymbolStyle& style,
+                        ChafaTermInfo* info) {
+    if (chosen_by_the_game(form, style))
+        return palette_text(palette_cells(screen, columns, rows, form, console_font_of(style)), columns, rows, form,
+                            info);
+    ChafaCanvas* canvas = symbol_canvas(screen, columns, rows, form, style);
+    GString* printed = chafa_canvas_print(canvas, info);
+    std::string text(printed->str, printed->len);
+    g_string_free(printed, TRUE);
+    chafa_canvas_unref(canvas);
+    return text;
+}
+
+std::vector<SymbolCell> symbol_cells(const GraphicsScreen& screen, int columns, int rows, PictureForm form,
+                                     const SymbolStyle& style) {
     std::vector<SymbolCell> cells(static_cast<std::size_t>(columns) * rows);
+    if (chosen_by_the_game(form, style)) {
+        const auto chosen = palette_cells(screen, columns, rows, form, console_font_of(style));
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i] = {chosen[i].symbol, palette_colour(form, chosen[i].pen), palette_colour(form, chosen[i].paper)};
+        return cells;
+    }
+    ChafaCanvas* canvas = symbol_canvas(screen, columns, rows, form, style);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
             SymbolCell& cell = cells[static_cast<std::size_t>(y) * columns + x];
@@ -100,6 +183,7 @@ std::vector<SymbolCell> symbol_cells(ChafaCanvas* canvas, int columns, int rows)
             cell.paper = static_cast<std::uint32_t>(paper) & 0xFFFFFF;
         }
     }
+    chafa_canvas_unref(canvas);
     return cells;
 }
 

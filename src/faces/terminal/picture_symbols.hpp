@@ -1,12 +1,13 @@
-// A picture in character cells: chafa picks for each cell a block symbol and
-// two colours from the terminal's colours. How it matches colours, mixes them
-// and which symbols it may use is chosen per form, by what looks closest to
-// the picture (see bench/terminal_colours).
+// A picture in character cells: for each cell a block symbol and two colours
+// from the terminal's colours. In true colour chafa picks them; with 256, 16
+// or 8 colours the game does (picture_cells), or chafa in one of the styles
+// compared with it (see bench/terminal_colours).
 #pragma once
 
 #include <chafa.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "faces/terminal/picture_view.hpp"
@@ -22,6 +23,9 @@ struct SymbolStyle {
     ChafaSymbolTags symbols = CHAFA_SYMBOL_TAG_BLOCK;
     // chafa's own brightening and saturating of pictures for few colours.
     bool preprocessing = false;
+    // With 256, 16 or 8 colours: the cells chosen by the game from the
+    // terminal's colours, chafa only writing them out.
+    bool palette_cells = false;
 };
 
 // The style the game draws this form in; `console_font` for the text
@@ -32,10 +36,11 @@ SymbolStyle symbol_style(PictureForm form, bool console_font);
 // whole pixels copied so that the picture keeps its hard pixel edges.
 std::vector<std::uint8_t> rgba_pixels(const GraphicsScreen& screen, int width, int height);
 
-// A canvas of `columns` x `rows` cells holding the picture in symbols of one
-// of the symbol forms (true colour, 256, 16 or 8 colours). The caller unrefs it.
-ChafaCanvas* symbol_canvas(const GraphicsScreen& screen, int columns, int rows, PictureForm form,
-                           const SymbolStyle& style);
+// The picture over `columns` x `rows` cells in one of the symbol forms (true
+// colour, 256, 16 or 8 colours) as the terminal's text, a line to each row,
+// colours set with `info`'s sequences.
+std::string symbol_text(const GraphicsScreen& screen, int columns, int rows, PictureForm form, const SymbolStyle& style,
+                        ChafaTermInfo* info);
 
 // One cell as the terminal shows it: the symbol, its pen and its paper (0xRRGGBB).
 struct SymbolCell {
@@ -44,6 +49,8 @@ struct SymbolCell {
     std::uint32_t paper = 0;
 };
 
-std::vector<SymbolCell> symbol_cells(ChafaCanvas* canvas, int columns, int rows);
+// The same cells as symbol_text's, row by row.
+std::vector<SymbolCell> symbol_cells(const GraphicsScreen& screen, int columns, int rows, PictureForm form,
+                                     const SymbolStyle& style);
 
 }  // namespace kalvenkuru

@@ -188,12 +188,6 @@ std::optional<PictureForm> picture_form_named(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view picture_form_name(PictureForm form) {
-    for (const auto& named : FORM_NAMES)
-        if (named.form == form) return named.name;
-    return "";
-}
-
 void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScreen& screen, PictureForm form,
                       char** environment) {
     if (columns <= 0 || rows <= 0 || form == PictureForm::Described) return;
@@ -211,7 +205,6 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
     // terminal would scroll its top row away.
     if (form == PictureForm::Iterm2Image && terminal_rows(out) > 0 && terminal_rows(out) <= rows) image_rows = rows - 1;
 
-    ChafaCanvas* canvas = nullptr;
     if (is_image(form)) {
         int cell_width = 0, cell_height = 0;
         cell_pixels(out, cell_width, cell_height);
@@ -222,17 +215,11 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
         const int pixel_width = columns * cell_width;
         const int pixel_height = image_rows * cell_height;
         const std::vector<std::uint8_t> pixels = rgba_pixels(screen, pixel_width, pixel_height);
-        canvas = chafa_canvas_new(config);
+        ChafaCanvas* canvas = chafa_canvas_new(config);
         chafa_canvas_config_unref(config);
         chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, pixels.data(), pixel_width, pixel_height,
                                      pixel_width * 4);
-    } else {
-        const bool console_font = variable(environment, "TERM") == "linux";
-        canvas = symbol_canvas(screen, columns, image_rows, form, symbol_style(form, console_font));
-    }
-    GString* printed = chafa_canvas_print(canvas, info);
-
-    if (is_image(form)) {
+        GString* printed = chafa_canvas_print(canvas, info);
         const bool fixed_sixels =
             form == PictureForm::Sixels && chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_DISABLE_SIXEL_SCROLLING);
         if (fixed_sixels) put_sequence(out, chafa_term_info_get_seq(info, CHAFA_TERM_SEQ_DISABLE_SIXEL_SCROLLING));
@@ -240,9 +227,14 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
         std::fwrite(printed->str, 1, printed->len, out);
         if (fixed_sixels) put_sequence(out, chafa_term_info_get_seq(info, CHAFA_TERM_SEQ_ENABLE_SIXEL_SCROLLING));
         kitty_image_shown = kitty_image_shown || form == PictureForm::KittyImage;
+        g_string_free(printed, TRUE);
+        chafa_canvas_unref(canvas);
     } else {
+        const bool console_font = variable(environment, "TERM") == "linux";
+        const std::string printed =
+            symbol_text(screen, columns, image_rows, form, symbol_style(form, console_font), info);
         // Each row goes to its own place, whatever the terminal makes of a line end.
-        std::string_view text(printed->str, printed->len);
+        std::string_view text(printed);
         for (int row = 1; !text.empty() || row == 1; ++row) {
             const std::size_t end = text.find('\n');
             move_to(out, row, 1);
@@ -253,9 +245,6 @@ void draw_picture_for(std::FILE* out, int columns, int rows, const GraphicsScree
     }
     std::fputs("\033[0m", out);
     std::fflush(out);
-
-    g_string_free(printed, TRUE);
-    chafa_canvas_unref(canvas);
     chafa_term_info_unref(info);
 }
 

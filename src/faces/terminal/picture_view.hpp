@@ -36,7 +36,6 @@ PictureForm picture_form_for(const TerminalAnswers& answers, char** environment,
 // The forms by the names a player gives them: kitty, sixel, iterm, truecolour
 // (or truecolor, 24bit), 256, 16, 8 and none.
 std::optional<PictureForm> picture_form_named(std::string_view name);
-std::string_view picture_form_name(PictureForm form);
 
 // A multiplexer (tmux, GNU screen) stands between the game and the terminal.
 bool behind_multiplexer(char** environment);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace kalvenkuru {
@@ -22,11 +23,12 @@ TEST(ColourDifference, FollowsTheEyeNotTheNumbers) {
 
 struct BlockCase {
     char32_t symbol;
-    int pen_pixels;  // of the 64, counting shades by their share
-    int top_left;    // 255 when the top-left pixel is pen
+    int pen_pixels;  // of the 64, counting shades by their share of light
+    int top_left;    // its share of pen, 0 to 255
 };
 
-TEST(BlockPixels, EachBlockSymbolCoversItsShare) {
+// A white pen on black paper shows each block symbol's share of the cell.
+TEST(CellsAsPixels, EachBlockSymbolCoversItsShare) {
     for (const BlockCase& c : std::initializer_list<BlockCase>{{U' ', 0, 0},
                                                                {U'█', 64, 255},
                                                                {U'▀', 32, 255},
@@ -41,16 +43,17 @@ TEST(BlockPixels, EachBlockSymbolCoversItsShare) {
                                                                {U'▘', 16, 255},
                                                                {U'▚', 32, 255},
                                                                {U'▟', 48, 0},
-                                                               {U'▒', 32, 128}}) {
-        const auto pixels = block_pixels(c.symbol);
-        ASSERT_TRUE(pixels) << static_cast<int>(c.symbol);
-        int total = 0;
-        for (auto value : *pixels) total += value;
-        EXPECT_EQ((total + 127) / 255, c.pen_pixels) << static_cast<int>(c.symbol);
-        EXPECT_EQ((*pixels)[0], c.top_left) << static_cast<int>(c.symbol);
+                                                               {U'░', 16, 64},
+                                                               {U'▒', 32, 128},
+                                                               {U'A', 0, 0},
+                                                               {U'⠿', 0, 0}}) {
+        const auto pixels = cells_as_pixels({{c.symbol, 0xFFFFFF, 0x000000}}, 1, 1);
+        ASSERT_EQ(pixels.size(), 64u);
+        double light = 0;
+        for (std::uint32_t pixel : pixels) light += linear_of(pixel).red;
+        EXPECT_NEAR(light, c.pen_pixels, 0.2) << static_cast<int>(c.symbol);
+        EXPECT_NEAR(linear_of(pixels[0]).red * 255, c.top_left, 1) << static_cast<int>(c.symbol);
     }
-    EXPECT_FALSE(block_pixels(U'A'));
-    EXPECT_FALSE(block_pixels(U'⠿'));
 }
 
 // A night scene: a dark violet sky over a grey-blue wall, a lit window.
@@ -65,35 +68,43 @@ GraphicsScreen night() {
     return screen;
 }
 
+// How far a cell looks from black, its pixels' light mixed as from a step away.
+double seen_from_black(const std::vector<std::uint32_t>& pixels, int column, int row) {
+    Linear mean;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const Linear light =
+                linear_of(pixels[static_cast<std::size_t>(row * 8 + y) * SCREEN_COLUMNS * 8 + column * 8 + x]);
+            mean = {mean.red + light.red / 64, mean.green + light.green / 64, mean.blue + light.blue / 64};
+        }
+    }
+    const Oklab seen = oklab_of(mean), black = oklab_of({});
+    return 100 * std::hypot(seen.lightness - black.lightness, seen.a - black.a, seen.b - black.b);
+}
+
 TEST(LowColourPictures, TheNightStaysDarkAndNearThePicture) {
     const GraphicsScreen screen = night();
     struct Limit {
+        const char* name;
         PictureForm form;
         double difference, worst;
     };
     for (const Limit& limit :
-         {Limit{PictureForm::TrueColourSymbols, 2, 2}, Limit{PictureForm::Colour256Symbols, 8, 10},
-          Limit{PictureForm::Colour16Symbols, 14, 16}, Limit{PictureForm::Colour8Symbols, 16, 26}}) {
-        ChafaCanvas* canvas =
-            symbol_canvas(screen, SCREEN_COLUMNS, SCREEN_ROWS, limit.form, symbol_style(limit.form, false));
-        const auto cells = symbol_cells(canvas, SCREEN_COLUMNS, SCREEN_ROWS);
-        chafa_canvas_unref(canvas);
-        const std::string name(picture_form_name(limit.form));
+         {Limit{"truecolour", PictureForm::TrueColourSymbols, 1, 2}, Limit{"256", PictureForm::Colour256Symbols, 3, 4},
+          Limit{"16", PictureForm::Colour16Symbols, 8, 8}, Limit{"8", PictureForm::Colour8Symbols, 10, 18}}) {
+        const auto cells =
+            symbol_cells(screen, SCREEN_COLUMNS, SCREEN_ROWS, limit.form, symbol_style(limit.form, false));
         const PictureDifference difference = picture_difference(screen, cells, SCREEN_COLUMNS, SCREEN_ROWS);
-        EXPECT_LT(difference.mean, limit.difference) << name;
-        // Nowhere a patch of the wrong colour: the wall is no solid blue.
-        EXPECT_LT(difference.worst, limit.worst) << name;
-        // The sky (the top rows) is drawn in dark colours only: nothing of it
-        // is as light as the wall, nor any purple or magenta.
-        for (int i = 0; i < 5 * SCREEN_COLUMNS; ++i) {
-            for (std::uint32_t colour : {cells[i].pen, cells[i].paper}) {
-                if (cells[i].symbol == U' ' && colour == cells[i].pen) continue;
-                EXPECT_LT(colour_difference(colour, 0x000000), 35)
-                    << name << " cell " << i << std::hex << " " << colour;
-                const int red = colour >> 16, blue = colour & 255;
-                EXPECT_FALSE(red > 96 && blue > 96) << name << " cell " << i << std::hex << " " << colour;
-            }
-        }
+        EXPECT_LT(difference.mean, limit.difference) << limit.name;
+        // Nowhere a patch of the wrong colour: the sky no black band over a
+        // blue one, the wall no solid blue.
+        EXPECT_LT(difference.worst, limit.worst) << limit.name;
+        // Every cell of the sky (the top rows) looks dark, none as light as
+        // the wall (45 from black).
+        const auto pixels = cells_as_pixels(cells, SCREEN_COLUMNS, SCREEN_ROWS);
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < SCREEN_COLUMNS; ++column)
+                EXPECT_LT(seen_from_black(pixels, column, row), 40) << limit.name << " cell " << column << ", " << row;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -111,13 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureFormNames, EveryFormHasTheNameItIsAskedBy) {
-    for (const char* name : {"kitty", "iterm", "sixel", "truecolour", "256", "16", "8", "none"}) {
-        const auto form = picture_form_named(name);
-        ASSERT_TRUE(form) << name;
-        EXPECT_EQ(picture_form_name(*form), name);
-    }
-    EXPECT_EQ(picture_form_named("truecolor"), PictureForm::TrueColourSymbols);
-    EXPECT_EQ(picture_form_named("24bit"), PictureForm::TrueColourSymbols);
+    const std::pair<const char*, PictureForm> names[] = {
+        {"kitty", PictureForm::KittyImage},
+        {"iterm", PictureForm::Iterm2Image},
+        {"sixel", PictureForm::Sixels},
+        {"truecolour", PictureForm::TrueColourSymbols},
+        {"truecolor", PictureForm::TrueColourSymbols},
+        {"24bit", PictureForm::TrueColourSymbols},
+        {"256", PictureForm::Colour256Symbols},
+        {"16", PictureForm::Colour16Symbols},
+        {"8", PictureForm::Colour8Symbols},
+        {"none", PictureForm::Described},
+    };
+    for (const auto& [name, form] : names) EXPECT_EQ(picture_form_named(name), form) << name;
     for (const char* unknown : {"", "Kitty", "sixels", "4", "256 "})
         EXPECT_FALSE(picture_form_named(unknown)) << unknown;
 }
@@ -178,10 +185,33 @@ TEST(PictureView, TextConsoleGetsOnlyTheSymbolsItsFontHas) {
         screen.frame[i] = static_cast<std::uint8_t>((i % 320) * 7 / 320 + (i / 320) % 3);
     for (std::size_t i = 0; i < DAC_VALUES; ++i) screen.dac[i] = static_cast<std::uint8_t>(i * 5 % 64);
     const std::string text = drawn(screen, {"TERM=linux"}, PictureForm::Colour8Symbols);
-    for (const char* symbol : {"▖", "▗", "▘", "▝", "▞", "▚", "▁", "▂", "▃", "▅", "▆", "▇", "▊", "▋", "▍", "▎", "▏"}) {
+    for (const char* symbol :
+         {"▖", "▗", "▘", "▝", "▞", "▚", "▁", "▂", "▃", "▅", "▆", "▇", "▊", "▋", "▍", "▎", "▏", "░", "▒", "▓"}) {
         EXPECT_EQ(text.find(symbol), std::string::npos) << symbol;
     }
     EXPECT_NE(text.find("\033[3"), std::string::npos);  // eight-colour pens
+}
+
+// With 256, 16 or 8 colours every row is placed and coloured by the
+// terminal's own numbers: with 256 only those beyond the first 16, which
+// are the same on every terminal (the orange is the cube's 255, 135, 0).
+TEST(PictureView, FewColoursFillEveryRowInTheTerminalsNumbers) {
+    struct Case {
+        PictureForm form;
+        const char* colour;
+        const char* not_used;  // a pattern
+    };
+    for (const Case& c : {Case{PictureForm::Colour256Symbols, "8;5;208m", "8;5;([0-9]|1[0-5])[;m]"},
+                          Case{PictureForm::Colour16Symbols, "\033[91;", "8;5;"},
+                          Case{PictureForm::Colour8Symbols, "\033[3", "8;5;|\033\\[(9|10)[0-7][;m]"}}) {
+        const std::string text = drawn(orange_screen(), {"TERM=xterm-256color"}, c.form);
+        EXPECT_NE(text.find(c.colour), std::string::npos) << c.colour;
+        EXPECT_FALSE(std::regex_search(text, std::regex(c.not_used))) << c.not_used;
+        for (int row = 1; row <= SCREEN_ROWS; ++row)
+            EXPECT_NE(text.find("\033[" + std::to_string(row) + ";1H"), std::string::npos) << "row " << row;
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        EXPECT_EQ(text.substr(text.size() - 4), "\033[0m");
+    }
 }
 
 TEST(PictureView, KittyImageStaysPutIsQuietAndIsRemovedAfterwards) {
