@@ -1,14 +1,14 @@
 // The PC's screen on a canvas: the module hands over finished pixels (the
 // shared renderer's), this only puts them up, blinks the cursor while the
 // game waits for a key and keeps the 4:3 shape at the largest size that fits.
-// The cursor is a small canvas of its own over the screen's, scaled the same
-// way, so a blink changes no pixel of the screen.
 // The pixels go on a canvas of their own size; the one on the page is as
 // large as it is shown, in device pixels, and gets them scaled as the window
 // does: each pixel repeated by the whole factor at or above the scale, then
 // smoothed down to the size, so every stroke keeps one width and an edge
 // blends into one pixel at most; below once the browser's smoothing averages
-// the pixels, so no stroke of a letter is lost.
+// the pixels, so no stroke of a letter is lost. The cursor is a small canvas
+// of its own over the screen's, scaled the same way, so a blink changes no
+// pixel of the screen.
 
 const TEXT_WIDTH = 720;
 const TEXT_HEIGHT = 400;
@@ -59,7 +59,9 @@ export class Screen {
     this.cursor.hidden = true;
     canvas.after(this.cursor);
     this.cursorShown = this.cursor.getContext('2d', {alpha: false});
-    this.cursorArea = null;  // the source's pixels the cursor's canvas is made from, or null without a cursor
+    this.cursorPatch = null;  // the cursor's pixels and where they go, as the module gave them
+    this.cursorArea = null;   // the source's pixels the cursor's canvas is made from, or null without a cursor
+    this.screenAt = null;     // where the screen sits in its frame, once asked after a fit
     this.mode = 'text';
     this.blinkTimer = null;
     this.cells = {characters: new Uint16Array(COLUMNS * ROWS).fill(32), colours: new Uint8Array(COLUMNS * ROWS).fill(7),
@@ -81,6 +83,7 @@ export class Screen {
     const ratio = window.devicePixelRatio || 1;
     const deviceWidth = Math.max(Math.floor(scale * 4 * ratio), 1);
     const deviceHeight = Math.max(Math.floor(deviceWidth * 3 / 4), 1);
+    this.screenAt = null;
     this.canvas.style.width = `${deviceWidth / ratio}px`;
     this.canvas.style.height = `${deviceHeight / ratio}px`;
     if (this.canvas.width !== deviceWidth || this.canvas.height !== deviceHeight) {
@@ -140,10 +143,15 @@ export class Screen {
     this.cursorShown.drawImage(from, area.x * xScale - left, area.y * yScale - top, area.width * xScale,
                                area.height * yScale);
     const ratio = window.devicePixelRatio || 1;
-    const screen = this.canvas.getBoundingClientRect();
-    const frame = shown.offsetParent?.getBoundingClientRect() ?? screen;
-    Object.assign(shown.style, {left: `${screen.left - frame.left + left / ratio}px`,
-                                top: `${screen.top - frame.top + top / ratio}px`,
+    if (this.screenAt === null) {
+      // Where the screen sits in the cursor's frame, asked once a fit (a
+      // layout of the page's own), not at every screen.
+      const screen = this.canvas.getBoundingClientRect();
+      const frame = shown.offsetParent?.getBoundingClientRect() ?? screen;
+      this.screenAt = {left: screen.left - frame.left, top: screen.top - frame.top};
+    }
+    Object.assign(shown.style, {left: `${this.screenAt.left + left / ratio}px`,
+                                top: `${this.screenAt.top + top / ratio}px`,
                                 width: `${shown.width / ratio}px`, height: `${shown.height / ratio}px`});
   }
 
