@@ -93,8 +93,10 @@ try {
   // only whether the worker is new. Then the same with the network cut.
   const kept = await chromium.browser.createBrowserContext();
   const visit = await kept.newPage();
+  const firstVisit = server.served.length;
   await visit.goto(server.url);
   await visit.evaluate(() => navigator.serviceWorker.ready);
+  const moduleFetches = server.served.slice(firstVisit).filter(({path}) => path.endsWith('/kalvenkuru.wasm')).length;
   const firstScreen = async () => {
     await visit.waitForFunction(() => window.kalvenkuru && window.kalvenkuru.firstScreenAt !== null, {polling: 5});
     return visit.evaluate(() => window.kalvenkuru.firstScreenAt);
@@ -165,6 +167,7 @@ try {
   figure('sent by the host on a second visit, median (not gzipped)', `${(median(visitBytes) / 1024).toFixed(1)} KB`,
          'only the check for a new version');
   console.log(`  asked on second visits: ${visitFiles}`);
+  figure('the module sent on a first visit, offline copy included', `${moduleFetches}`, 'once');
   figure('key press to screen updated, median of 40', `${median(keys).toFixed(1)} ms`, 'within 16 ms');
   figure('key press to screen updated, slowest', `${Math.max(...keys).toFixed(1)} ms`, 'within 16 ms');
   figure('transferred, gzipped, all files', `${((await transferred()) / 1024).toFixed(0)} KB`, 'under 400 KB');

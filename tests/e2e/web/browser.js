@@ -2,7 +2,7 @@
 // Chromium from this machine (never a downloaded one) with a fresh profile,
 // and the page's own state (window.kalvenkuru) read back.
 import {createServer} from 'node:http';
-import {readFile, mkdtemp, rm} from 'node:fs/promises';
+import {readFile, mkdtemp, rm, stat} from 'node:fs/promises';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {dirname, extname, join, normalize, sep, delimiter} from 'node:path';
@@ -21,8 +21,9 @@ const root = dirname(site);
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
                '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
-// A static server for the web build, as any web host would serve it: the
-// page is at site/, the device contract's page at contract/. `published`
+// A static server for the web build, as any web host would serve it (each
+// file's type and when it last changed): the page is at site/, the device
+// contract's page at contract/. `published`
 // maps a file's address (site/page.js) to other bytes, as a host that has
 // published a new version would serve them; `served` lists what was sent
 // ({path, bytes}).
@@ -37,9 +38,12 @@ export async function serve() {
       return;
     }
     try {
-      const body = published.get(file.slice(root.length + 1)) ?? await readFile(file);
+      const newer = published.get(file.slice(root.length + 1));
+      const body = newer ?? await readFile(file);
+      const changed = newer ? new Date() : (await stat(file)).mtime;
       served.push({path, bytes: body.length});
-      response.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream'}).end(body);
+      response.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+                               'Last-Modified': changed.toUTCString()}).end(body);
     } catch {
       served.push({path, bytes: 0});
       response.writeHead(404).end();
