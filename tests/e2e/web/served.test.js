@@ -5,7 +5,7 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {pathToFileURL} from 'node:url';
 import {join} from 'node:path';
-import {bootToHub, rows, site, startBrowsing} from './browser.js';
+import {bootToHub, rows, site, startBrowsing, waitForMode} from './browser.js';
 
 const {server, chromium} = await startBrowsing();
 
@@ -85,4 +85,22 @@ test('opened from a file, the page says in Finnish and English how to serve it',
   assert.equal(await served.page.$eval('#served-only', (element) => element.getBoundingClientRect().height), 0,
                'served over http, the notice stays hidden');
   await served.context.close();
+});
+
+test('a host that serves the game\'s module under another type still starts the game', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    if (!request.url().endsWith('/kalvenkuru.wasm')) return request.continue();
+    const response = await fetch(request.url());
+    return request.respond({status: 200, contentType: 'application/octet-stream',
+                            body: Buffer.from(await response.arrayBuffer())});
+  });
+  await page.goto(server.url);
+  await waitForMode(page, 'graphics');
+  assert.deepEqual(errors, []);
+  await context.close();
 });

@@ -12,12 +12,19 @@ import {words} from './words.js';
 // The module compiles while it comes (the page's preload has started it),
 // and the other tabs are asked meanwhile.
 const MODULE = 'kalvenkuru.wasm';
-const compiled = WebAssembly.compileStreaming(fetch(MODULE)).catch(async () => {
-  // A host that serves the module under another type: compiled once it is all here.
+async function compileModule() {
+  if (WebAssembly.compileStreaming) {
+    try {
+      return await WebAssembly.compileStreaming(fetch(MODULE));
+    } catch {
+      // A host that serves the module under another type: compiled below.
+    }
+  }
   const response = await fetch(MODULE);
   if (!response.ok) throw new Error(`${MODULE}: ${response.status}`);
   return WebAssembly.compile(await response.arrayBuffer());
-});
+}
+const compiled = compileModule();
 const claimed = claimAutomaticSave();
 
 const {page, state, keys, fail, automaticSave, giveFocusBack, firstScreen} = startPage();
