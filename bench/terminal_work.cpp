@@ -15,7 +15,7 @@
 //   - a paste of 10 MB at a waiting prompt and into a pause: the game's CPU
 //     time and how much its peak memory grows, beside their goals.
 //
-//   terminal_work [--quick]
+//   terminal_work [--quick | --keys]   (--keys: only the CPU per key)
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -397,10 +397,12 @@ void paste_figures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool quick = argc > 1 && std::string_view(argv[1]) == "--quick";
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    const bool quick = option == "--quick";
     signal(SIGPIPE, SIG_IGN);
     std::printf("The terminal device in a pseudo-terminal of 80 x 25, TERM=xterm-256color\n\n");
     per_key_figures();
+    if (option == "--keys") return 0;
 
     std::printf("\nWaiting at the keypad after a tone (5 s)\n");
     waiting_after_tone("disk");

@@ -81,9 +81,12 @@ struct TerminalDevice::Impl {
     void redraw();
     void check_size();
 
-    // Input.
-    bool read_key(KeyEvent& event);  // false when no key is there
-    bool read_input();
+    // Input. The terminal and the signal pipe are looked at in one poll, and
+    // the terminal is read only once the poll has seen bytes there.
+    bool take_key(KeyEvent& event);  // a key already read, or false
+    bool settle_escape();            // true when an Esc held back was decided
+    void read_input(short events);   // what poll saw on the terminal
+    void look_at_input(int timeout_ms);
     double escape_delay_left() const;  // -1 when no Esc is held back
     void wait_for_input();
     void take_signals();
@@ -141,9 +144,13 @@ TerminalDevice::Impl::Impl(const TerminalSettings& settings) : bell(settings.bel
         throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") + "\"");
     }
     set_term(screen);
+    // Until curses has once been left and come back to, it sends what it has
+    // at every move of the cursor: an update would be several writes to the
+    // terminal instead of one. Nothing has been shown yet, and the first
+    // update takes the terminal again.
+    endwin();
     if (!has_capability("cup")) {
         // A terminal that cannot place the cursor cannot show the screen.
-        endwin();
         delscreen(screen);
         screen = nullptr;
         if (have_shell_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes);
@@ -427,22 +434,19 @@ void TerminalDevice::Impl::take_signals() {
     if (signals.drain()) check_size();
 }
 
-// Reads what the terminal has sent so far, without waiting; false when
-// nothing was there.
-bool TerminalDevice::Impl::read_input() {
-    if (input_ended) return false;
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, 0) <= 0) return false;
-    if (!(input.revents & POLLIN)) {
+// Reads what the terminal has sent, once poll has seen `events` on it.
+void TerminalDevice::Impl::read_input(short events) {
+    if (input_ended || events == 0) return;
+    if (!(events & POLLIN)) {
         input_ended = true;  // hung up, or no terminal at all
-        return false;
+        return;
     }
     std::array<char, READ_BYTES> bytes;
     const ssize_t count = ::read(STDIN_FILENO, bytes.data(), bytes.size());
-    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (count <= 0) {
         input_ended = true;
-        return false;
+        return;
     }
     std::vector<KeyEvent> keys;
     decoder.feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)), keys);
@@ -451,7 +455,6 @@ bool TerminalDevice::Impl::read_input() {
     for (const KeyEvent& key : keys)
         if (decoded.size() < HELD_KEYS) decoded.push_back(key);
     last_byte_at = monotonic_seconds();
-    return true;
 }
 
 double TerminalDevice::Impl::escape_delay_left() const {
@@ -459,33 +462,46 @@ double TerminalDevice::Impl::escape_delay_left() const {
     return std::max(0.0, last_byte_at + ESCAPE_DELAY_MS / 1000.0 - monotonic_seconds());
 }
 
-bool TerminalDevice::Impl::read_key(KeyEvent& event) {
-    for (;;) {
-        if (!decoded.empty()) {
-            event = decoded.front();
-            decoded.pop_front();
-            // While the window is too small the game cannot be seen: keys are dropped.
-            if (fits) return true;
-            continue;
-        }
-        if (read_input()) continue;
-        if (escape_delay_left() == 0) {
-            std::vector<KeyEvent> keys;
-            decoder.settle(keys);
-            decoded.insert(decoded.end(), keys.begin(), keys.end());
-            if (!decoded.empty()) continue;
-        }
-        return false;
+// An Esc that has waited out its delay with nothing after it is a key of its
+// own; bytes that came meanwhile are read first, as they may still be part of it.
+bool TerminalDevice::Impl::settle_escape() {
+    if (escape_delay_left() != 0) return false;
+    look_at_input(0);
+    if (escape_delay_left() == 0) {
+        std::vector<KeyEvent> keys;
+        decoder.settle(keys);
+        decoded.insert(decoded.end(), keys.begin(), keys.end());
     }
+    return true;
+}
+
+bool TerminalDevice::Impl::take_key(KeyEvent& event) {
+    while (!decoded.empty()) {
+        event = decoded.front();
+        decoded.pop_front();
+        // While the window is too small the game cannot be seen: keys are dropped.
+        if (fits) return true;
+    }
+    return false;
+}
+
+// Waits up to `timeout_ms` (-1: for ever) for the terminal or a signal. The
+// terminal's bytes are read; a signal is seen to only when no bytes came, so
+// that a paste costs no look at the signals for each of its keys.
+void TerminalDevice::Impl::look_at_input(int timeout_ms) {
+    std::array<pollfd, 2> fds{{{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}}};
+    const nfds_t count = input_ended ? 1 : 2;
+    pollfd* first = input_ended ? &fds[1] : &fds[0];
+    if (poll(first, count, timeout_ms) <= 0) return;  // a signal's byte stays in the pipe
+    const std::size_t before = decoded.size();
+    if (!input_ended) read_input(fds[0].revents);
+    if (decoded.size() == before && (fds[1].revents & POLLIN)) take_signals();
 }
 
 void TerminalDevice::Impl::wait_for_input() {
-    std::array<pollfd, 2> fds{{{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}}};
     // An Esc held back is decided when nothing follows it within the delay.
     const double delay = escape_delay_left();
-    const int timeout = delay < 0 ? -1 : static_cast<int>(std::ceil(delay * 1000));
-    if (poll(fds.data(), fds.size(), timeout) < 0) return;  // a signal: its byte is in the pipe
-    if (fds[1].revents & POLLIN) take_signals();
+    look_at_input(delay < 0 ? -1 : static_cast<int>(std::ceil(delay * 1000)));
 }
 
 TerminalDevice::TerminalDevice(const TerminalSettings& settings) : impl_(std::make_unique<Impl>(settings)) {}
@@ -507,7 +523,8 @@ KeyEvent TerminalDevice::next_event() {
     for (;;) {
         if (impl_->signals.stop_signal() != 0 || impl_->input_ended) return KeyEvent::input_ended();
         KeyEvent event;
-        if (impl_->read_key(event)) return event;
+        if (impl_->take_key(event)) return event;
+        if (impl_->settle_escape()) continue;
         impl_->wait_for_input();
     }
 }
@@ -519,8 +536,10 @@ bool TerminalDevice::poll_event(KeyEvent& event) {
         event = KeyEvent::input_ended();
         return true;
     }
-    if (impl_->read_key(event)) return true;
-    impl_->take_signals();
+    if (impl_->take_key(event)) return true;
+    impl_->look_at_input(0);
+    if (impl_->take_key(event)) return true;
+    if (impl_->settle_escape() && impl_->take_key(event)) return true;
     if (impl_->signals.stop_signal() != 0 || impl_->input_ended) {
         event = KeyEvent::input_ended();
         return true;
@@ -547,7 +566,7 @@ void TerminalDevice::sleep(double seconds) {
         std::array<pollfd, 2> fds{{{impl_->signals.fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}}};
         if (ppoll(fds.data(), fds.size(), &wait, nullptr) <= 0) continue;
         if (fds[0].revents & POLLIN) impl_->take_signals();
-        if (fds[1].revents) impl_->read_input();
+        impl_->read_input(fds[1].revents);
     }
 }
 

@@ -142,6 +142,49 @@ TEST(TerminalDevice, DrawsTheScreenInPcColoursAndGlyphs) {
     EXPECT_EQ(after.find("§"), std::string::npos);
 }
 
+// Write calls this process has made, or -1 where the system does not count them.
+long write_calls() {
+    std::FILE* io = std::fopen("/proc/self/io", "r");
+    if (io == nullptr) return -1;
+    long calls = -1;
+    char name[32];
+    long value = 0;
+    while (std::fscanf(io, "%31s %ld", name, &value) == 2)
+        if (std::string_view(name) == "syscw:") calls = value;
+    std::fclose(io);
+    return calls;
+}
+
+void count_the_writes_of_an_update(TerminalDevice& device, const Reporter& reporter) {
+    TextScreen screen = sample_screen();
+    device.present(screen);
+    // Rows far apart in other colours, and the cursor elsewhere: moves between them.
+    screen.at(3, 1) = {'S', 14};
+    screen.at(12, 40) = {'X', 4};
+    screen.at(20, 70) = {'Y', 10};
+    screen.cursor_row = 20;
+    screen.cursor_column = 71;
+    const long before = write_calls();
+    device.present(screen);
+    const long after = write_calls();
+    reporter.say(before < 0 || after < 0 ? "UNCOUNTED" : "WRITES " + std::to_string(after - before));
+    reporter.event(device.next_event(), device);
+}
+
+// The terminal gets an update whole, in one write, not a piece at every move.
+TEST(TerminalDevice, AnUpdateReachesTheTerminalInOneWrite) {
+    PtyChild child(count_the_writes_of_an_update);
+    const std::string writes = child.report();
+    if (writes == "UNCOUNTED") GTEST_SKIP() << "this system does not count a process's writes";
+    EXPECT_EQ(writes, "WRITES 1");
+    const std::string drawn = child.output();
+    EXPECT_TRUE(drawn_in(drawn, "93", "S"));
+    EXPECT_TRUE(drawn_in(drawn, "31", "X"));
+    EXPECT_TRUE(drawn_in(drawn, "92", "Y"));
+    child.type("q");
+    EXPECT_EQ(child.report(), "C 113");
+}
+
 TEST(TerminalDevice, InputEndsWhenTheTerminalGoes) {
     for (bool ignore_hangup : {false, true}) {
         PtyChild child(report_keys, {.ignore_hangup = ignore_hangup});
