@@ -17,6 +17,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "faces/terminal/curses.hpp"
@@ -56,6 +57,12 @@ constexpr std::size_t HELD_KEYS = READ_BYTES;
 short pair_of(int pc_colour) { return static_cast<short>((pc_colour & 15) + 1); }
 constexpr short BLANK_PAIR = 1;
 
+// Rows are compared at every update: as memory, not cell by cell.
+static_assert(std::has_unique_object_representations_v<Cell>);
+bool same_cells(const std::array<Cell, SCREEN_COLUMNS>& a, const std::array<Cell, SCREEN_COLUMNS>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
 bool has_capability(const char* name) {
     const char* value = tigetstr(name);
     return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
@@ -71,7 +78,7 @@ struct TerminalDevice::Impl {
 
     // Drawing.
     void draw_text();
-    // `over_given`: the window row holds what given_rows says it does.
+    // `over_given`: the window row holds what given_looks says it does.
     void draw_row(int row, int window_row, bool over_given);
     void draw_notice();
     void show_picture();
@@ -113,7 +120,14 @@ struct TerminalDevice::Impl {
     TextScreen drawn{};
     int drawn_top = 0;
     bool drawn_valid = false;
-    std::array<std::array<cchar_t, SCREEN_COLUMNS>, SCREEN_ROWS> given_rows{};
+    // How each cell was last handed to curses.
+    struct Look {
+        wchar_t glyph;
+        attr_t attributes;
+        short pair;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    std::array<std::array<Look, SCREEN_COLUMNS>, SCREEN_ROWS> given_looks{};
     bool presented = false;
     bool graphics = false;
     std::unique_ptr<GraphicsScreen> picture;  // the frame last presented in graphics mode
@@ -244,40 +258,40 @@ void TerminalDevice::Impl::restore() {
 }
 
 void TerminalDevice::Impl::draw_row(int row, int window_row, bool over_given) {
-    std::array<cchar_t, SCREEN_COLUMNS> line{};
+    std::array<Look, SCREEN_COLUMNS> looks;
     const auto& cells = last_screen.cells[row];
     int end = SCREEN_COLUMNS;
     while (end > 0 && !cell_shown(cells[end - 1])) --end;
     // A blank between words keeps the colour of the text before it, so the
     // terminal is not told to change colours at every blank; blanks at the
     // end of the row are the plain background, which a terminal can clear.
-    attr_t attributes = A_NORMAL;
-    short pair = BLANK_PAIR;
+    Look look{L' ', A_NORMAL, BLANK_PAIR};
     for (int column = 0; column < SCREEN_COLUMNS; ++column) {
         const Cell& cell = cells[column];
-        wchar_t text[2] = {L' ', L'\0'};
+        look.glyph = L' ';
         if (cell_shown(cell)) {
-            text[0] = glyphs[cell.character];
-            attributes = bold_of[cell.colour & 15];
-            pair = pair_of(cell.colour);
+            look = {glyphs[cell.character], bold_of[cell.colour & 15], pair_of(cell.colour)};
         } else if (column >= end) {
-            attributes = A_NORMAL;
-            pair = BLANK_PAIR;
+            look = {L' ', A_NORMAL, BLANK_PAIR};
         }
-        setcchar(&line[column], text, colours ? attributes : A_NORMAL, colours ? pair : 0, nullptr);
+        looks[column] = colours ? look : Look{look.glyph, A_NORMAL, 0};
     }
     // Curses is handed only the cells that differ from what it has, so that it
     // compares and sends no more than that.
-    auto& given = given_rows[window_row];
+    auto& given = given_looks[window_row];
     int first = 0, last = SCREEN_COLUMNS - 1;
     if (over_given) {
-        const auto same = [&](int column) { return std::memcmp(&line[column], &given[column], sizeof(cchar_t)) == 0; };
-        while (first <= last && same(first)) ++first;
-        while (last >= first && same(last)) --last;
+        while (first <= last && looks[first] == given[first]) ++first;
+        while (last >= first && looks[last] == given[last]) --last;
         if (first > last) return;
     }
-    mvwadd_wchnstr(stdscr, window_row, first, &line[first], last - first + 1);
-    given = line;
+    std::array<cchar_t, SCREEN_COLUMNS> line{};
+    for (int column = first; column <= last; ++column) {
+        const wchar_t text[2] = {looks[column].glyph, L'\0'};
+        setcchar(&line[column - first], text, looks[column].attributes, looks[column].pair, nullptr);
+    }
+    mvwadd_wchnstr(stdscr, window_row, first, line.data(), last - first + 1);
+    given = looks;
 }
 
 void TerminalDevice::Impl::draw_text() {
@@ -287,7 +301,7 @@ void TerminalDevice::Impl::draw_text() {
     for (int window_row = 0; window_row < rows; ++window_row) {
         const int row = top + window_row;
         if (row >= SCREEN_ROWS) break;
-        if (same_view && drawn.cells[row] == last_screen.cells[row]) continue;
+        if (same_view && same_cells(drawn.cells[row], last_screen.cells[row])) continue;
         draw_row(row, window_row, same_view);
     }
     drawn = last_screen;
