@@ -24,7 +24,7 @@ const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
 // A static server for the web build, as any web host would serve it (each
 // file's type and when it last changed): the page is at site/, the device
 // contract's page at contract/. `published`
-// maps a file's address (site/page.js) to other bytes, as a host that has
+// maps a file's address (site/game.js) to other bytes, as a host that has
 // published a new version would serve them; `served` lists what was sent
 // ({path, bytes}).
 export async function serve() {

@@ -80,10 +80,10 @@ test('a new version is taken in only whole, and serves from the next start, neve
   const {host, context, page, errors} = await openKept();
   const [old] = await caches(page);
   const worker = await readFile(join(site, 'service_worker.js'), 'utf8');
-  const words = await readFile(join(site, 'words.js'), 'utf8');
-  const newWords = `${words}// the new version\n`;
+  const module = await readFile(join(site, 'game.js'), 'utf8');
+  const newModule = `${module}// the new version\n`;
   const hash = (text) => createHash('sha256').update(text).digest('hex');
-  const newWorker = worker.replace(hash(words), hash(newWords)).replace(/const VERSION = '[0-9a-f]+'/,
+  const newWorker = worker.replace(hash(module), hash(newModule)).replace(/const VERSION = '[0-9a-f]+'/,
                                                                           'const VERSION = \'0123456789abcdef\'');
   assert.notEqual(newWorker, worker);
 
@@ -93,16 +93,16 @@ test('a new version is taken in only whole, and serves from the next start, neve
   assert.deepEqual(await caches(page), [old]);
   assert.equal(await page.$eval('#update', (notice) => notice.hidden), true);
 
-  host.published.set('site/words.js', Buffer.from(newWords));
+  host.published.set('site/game.js', Buffer.from(newModule));
   assert.equal(await lookForUpdate(page), 'installed');
-  assert.equal(await fetched(page, 'words.js'), words, 'the open page is served the old version still');
+  assert.equal(await fetched(page, 'game.js'), module, 'the open page is served the old version still');
   await page.waitForSelector('#update:not([hidden])');
   await page.reload();
-  assert.equal(await fetched(page, 'words.js'), words, 'a reload beside the old version is still the old one');
+  assert.equal(await fetched(page, 'game.js'), module, 'a reload beside the old version is still the old one');
 
   await page.waitForSelector('#update:not([hidden])');
   await Promise.all([page.waitForNavigation(), page.click('#update-now')]);
-  assert.equal(await fetched(page, 'words.js'), newWords, 'the new version serves');
+  assert.equal(await fetched(page, 'game.js'), newModule, 'the new version serves');
   assert.deepEqual(await caches(page), ['kalvenkuru-0123456789abcdef'], 'the old version\'s files are gone');
   await bootToHub(page);
   assert.deepEqual(errors, []);

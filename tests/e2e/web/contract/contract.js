@@ -1,9 +1,10 @@
 // The device contract's page: the game page's own markup and page object,
 // with the contract's module in place of the game. window.startContract(args)
 // starts the module; the cases, the result and every screen seen are told in
-// window.kalvenkuru.
+// window.kalvenkuru. The build joins the page's modules into it, as it does
+// for the game's page.
 import createContract from './kalvenkuru_contract.js';
-import {startPage} from '../site/page.js';
+import {startPage} from '../../../../src/faces/web/site/page.js';
 
 const markup = await (await fetch('../site/index.html')).text();
 document.body.replaceChildren(...new DOMParser().parseFromString(markup, 'text/html').body.children);
