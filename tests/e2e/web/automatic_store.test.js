@@ -179,3 +179,36 @@ test('what went wrong is kept for the end until a later write or removal works',
   store.read();
   assert.equal(store.troubles().read, FileError.DeviceError);
 });
+
+test('before the other tabs answer nothing is read or kept, and the last change waits for the answer', async () => {
+  const table = [
+    // [name, the answer, the changes before it, what is kept after it]
+    ['this tab\'s: the write is made', true, (store) => store.write(4100, GAME), expectedFile()],
+    ['this tab\'s: only the last change, a removal', true, (store) => {
+      store.write(4100, GAME);
+      store.remove();
+    }, null],
+    ['another tab\'s: nothing is made', false, (store) => store.write(4100, GAME), null],
+  ];
+  for (const [name, mine, changes, kept] of table) {
+    const storage = new MemoryStorage();
+    const store = new AutomaticStore(() => storage, () => SAVED_AT);
+    assert.equal(store.keepsNothing(), true, name);
+    let answer;
+    const answered = store.awaitAnswer(new Promise((resolve) => { answer = resolve; }));
+    changes(store);
+    assert.equal(readBack(store), -1 - FileError.NotFound, name);
+    store.holdForClose(4100, GAME);
+    store.keepStanding();  // the tab closed before the answer keeps nothing
+    assert.equal(storage.getItem(KEY), null, `${name}: kept before the answer`);
+    answer(mine);
+    assert.equal(await answered, mine, name);
+    assert.equal(store.heldElsewhere(), !mine, name);
+    assert.deepEqual(storage.getItem(KEY) === null ? null : store.kept().bytes, kept, name);
+  }
+  const full = new AutomaticStore(() => new FullStorage(), () => SAVED_AT);
+  const answered = full.awaitAnswer(Promise.resolve(true));
+  assert.equal(full.write(4100, GAME), 0);
+  await answered;
+  assert.deepEqual(full.troubles().kept, {removing: false, error: FileError.DiskFull}, 'the held write\'s error is told');
+});

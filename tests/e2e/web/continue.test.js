@@ -221,3 +221,47 @@ test('a second tab plays without keeping anything and never offers the game the 
     }
   }
 });
+
+test('with no game kept the game starts before the browser\'s locks answer, and what it keeps waits for the answer',
+     async () => {
+  // The browser's locks, answering only when the test says whose the automatic save is.
+  const answerLater = () => {
+    let answer;
+    const answered = new Promise((resolve) => { answer = resolve; });
+    window.answerLock = answer;
+    Object.defineProperty(Navigator.prototype, 'locks', {configurable: true, get: () => ({
+      request: (name, options, held) => answered.then((mine) => {
+        if (!mine) throw new DOMException('held by another tab', 'AbortError');
+        return held();
+      }),
+    })});
+  };
+  const keptGame = (page) => page.evaluate(() => localStorage.getItem('kalvenkuru.automatic-save'));
+  for (const [name, mine] of [['this tab\'s', true], ['another tab\'s', false]]) {
+    const context = await chromium.browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error));
+      await page.evaluateOnNewDocument(answerLater);
+      await inFinnish(page);
+      await page.goto(server.url);
+      await bootToHub(page);  // the hub, where the game keeps itself
+      assert.equal(await keptGame(page), null, `${name}: kept before the answer`);
+      assert.equal(await page.$eval('#elsewhere', (notice) => notice.hidden), true, name);
+
+      await page.evaluate((answer) => window.answerLock(answer), mine);
+      if (mine) {
+        await page.waitForFunction(() => localStorage.getItem('kalvenkuru.automatic-save') !== null);
+        assert.equal(await page.$eval('#elsewhere', (notice) => notice.hidden), true, name);
+      } else {
+        await page.waitForSelector('#elsewhere:not([hidden])');
+        await play(page, [['4', 'Mikä on siirtosi ?'], ['p', 'Minne tahdot mennä?']]);
+        assert.equal(await keptGame(page), null, `${name}: kept after the answer`);
+      }
+      assert.deepEqual(errors, [], name);
+    } finally {
+      await context.close();
+    }
+  }
+});

@@ -61,6 +61,10 @@ export class AutomaticStore {
     // Another tab of the page keeps the automatic save: this one neither
     // offers, reads nor writes it.
     this.elsewhere = false;
+    // Until the other tabs have answered (see awaitAnswer) the game reads
+    // nothing, and its last write or removal waits for the answer.
+    this.answered = true;
+    this.heldChange = null;
     // What went wrong, for the page to tell when the game ends: the error of
     // the read that took up no game, and of the last write or removal when
     // it failed ({removing, error}); null when nothing did.
@@ -69,6 +73,30 @@ export class AutomaticStore {
   }
 
   heldElsewhere() { return this.elsewhere; }
+
+  // Whether the browser holds no kept game at all, so that there is nothing
+  // to offer and the game can start before the other tabs answer.
+  keepsNothing() {
+    try {
+      return this.storage().getItem(KEY) === null;
+    } catch {
+      return false;
+    }
+  }
+
+  // The other tabs' answer (a promise of true when this tab keeps the
+  // automatic save) decides what becomes of the change held meanwhile;
+  // resolves to the answer.
+  async awaitAnswer(claimed) {
+    this.answered = false;
+    const mine = await claimed;
+    this.elsewhere = !mine;
+    this.answered = true;
+    const change = this.heldChange;
+    this.heldChange = null;
+    if (change !== null) change();
+    return mine;
+  }
 
   // What the page tells after the game: {elsewhere, read, kept} as above.
   troubles() { return {elsewhere: this.elsewhere, read: this.readTrouble, kept: this.keepTrouble}; }
@@ -86,7 +114,7 @@ export class AutomaticStore {
   // The kept game to offer the player, or null; storage that cannot be read
   // has none, and neither has one that names no hub to begin at.
   offered() {
-    if (this.elsewhere) return null;
+    if (this.elsewhere || !this.answered) return null;
     try {
       const kept = this.kept();
       return kept !== null && namesAHub(kept.bytes) ? kept : null;
@@ -101,7 +129,7 @@ export class AutomaticStore {
   // -1 - error) and the bytes wait in takeRead; write and remove give 0 or
   // 1 + error.
   read() {
-    if (this.elsewhere) return -1 - FileError.NotFound;
+    if (this.elsewhere || !this.answered) return -1 - FileError.NotFound;
     try {
       const kept = this.kept();
       if (kept === null) return -1 - FileError.NotFound;
@@ -121,13 +149,22 @@ export class AutomaticStore {
 
   write(length, packed) {
     if (this.elsewhere) return 0;
+    if (!this.answered) return this.hold(() => this.write(length, packed));
     return this.changed(() => this.store(fileBytes(length, packed)), false);
   }
 
   remove() {
     this.standing = null;
     if (this.elsewhere) return 0;
+    if (!this.answered) return this.hold(() => this.remove());
     return this.changed(() => this.storage().removeItem(KEY), true);
+  }
+
+  // A write or removal before the answer: the last one is made once the
+  // answer says the automatic save is this tab's, and any error told then.
+  hold(change) {
+    this.heldChange = change;
+    return 0;
   }
 
   // A write or removal, 0 or 1 + error, remembered for the end's note.
@@ -151,7 +188,7 @@ export class AutomaticStore {
   // hears): the game as it stood is kept. Nothing can be told of a failure
   // now; the game's own next write tells it.
   keepStanding() {
-    if (this.standing === null) return;
+    if (this.standing === null || !this.answered) return;
     try {
       this.store(this.standing);
     } catch {

@@ -3,7 +3,7 @@
 // seed in the address (?seed=N) gives a game that can be replayed.
 import createKalvenkuru from './kalvenkuru.js';
 import {startPage} from './page.js';
-import {claimAutomaticSave} from './one_tab.js';
+import {answersAtOnce, claimAutomaticSave} from './one_tab.js';
 import {askToContinue, askedBefore} from './start_choice.js';
 import {keepOffline} from './offline.js';
 import {startTouch} from './touch.js';
@@ -31,10 +31,12 @@ const {page, state, keys, fail, automaticSave, giveFocusBack, firstScreen} = sta
 startTouch({keys, state, frame: document.getElementById('frame'), panel: document.getElementById('touch'),
             field: document.getElementById('touch-field')});
 // A game open in another tab is that tab's to keep: this one keeps nothing.
-if (!(await claimed)) {
-  automaticSave.elsewhere = true;
-  document.getElementById('elsewhere').hidden = false;
-}
+// With no game kept there is nothing to offer, and where the browser's locks
+// answer the game starts before the answer comes: what it keeps waits for it.
+const answered = automaticSave.awaitAnswer(claimed).then((mine) => {
+  if (!mine) document.getElementById('elsewhere').hidden = false;
+});
+if (!(answersAtOnce() && automaticSave.keepsNothing())) await answered;
 const seed = new URLSearchParams(window.location.search).get('seed');
 const options = seed !== null && /^\d+$/.test(seed) ? [seed] : [];
 const kept = automaticSave.offered();

@@ -52,3 +52,9 @@ export function claimAutomaticSave(browser = globalThis) {
   if (browser.BroadcastChannel) return claimByAsking(browser.BroadcastChannel);
   return Promise.resolve(true);  // nothing to ask with: as one tab
 }
+
+// Whether the answer comes as soon as the browser gives it (a lock), not
+// only after the time every tab has to answer a question.
+export function answersAtOnce(browser = globalThis) {
+  return Boolean(browser.navigator?.locks);
+}
