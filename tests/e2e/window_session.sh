@@ -27,6 +27,9 @@ xvfb_pid=$!
 for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
+# The display named is not always taking clients yet on a busy machine.
+for ((i = 0; i < 100; i++)); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb's display $DISPLAY takes no clients$(kill -0 "$xvfb_pid" 2>/dev/null || echo ': Xvfb has ended')"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 mkdir "$work/game"
