@@ -51,7 +51,5 @@ expect_save "$(printf 'k%.0s' {1..10})"
 [ -e "$work/game/$(printf 'k%.0s' {1..11})" ] && fail "more than 15 keys were kept"
 
 "$tools/close_request" "$window" || fail "the close request could not be sent"
-for ((i = 0; i < 50; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when its window closed"
-game_pid=""
+wait_for_end "closing the window" 5
 echo "PASS: a name that arrives all at once at a waiting prompt is saved whole; of 100 keys typed meanwhile 15 are kept"

@@ -29,10 +29,6 @@ xdotool type --window "$window" --delay 60 "6"; keys Return
 # The last screen stays until a key.
 sleep 0.5
 keys space 2>/dev/null  # the window may be gone before the key is let go
-for ((i = 0; i < 100; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after QUIT and a key"
-wait "$game_pid"
-status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/stderr")"
+wait_for_end "QUIT and a key" 10
+[ "$end_status" -eq 0 ] || fail "the game ended with status $end_status: $(cat "$work/stderr")"
 echo "PASS: the Windows window shows the opening picture and the hub as rendered; QUIT and a key exit 0"
