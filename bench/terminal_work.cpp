@@ -15,7 +15,8 @@
 //   - a paste of 10 MB at a waiting prompt and into a pause: the game's CPU
 //     time and how much its peak memory grows, beside their goals.
 //
-//   terminal_work [--quick | --keys]   (--keys: only the CPU per key)
+//   terminal_work [--quick | --keys]   (--keys: only the CPU per key;
+//   KALVENKURU_BENCH_DUMP=1 prints the first keys' bytes)
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -190,7 +191,11 @@ PerKey per_key(Child child, const char* first, const char* second) {
     const double before = cpu_of(child.pid);
     for (int i = 0; i < KEYS; ++i) {
         child.type(i % 2 ? second : first);
-        child.read_until_quiet(5);
+        const std::string got = child.read_until_quiet(5);
+        if (i < 4 && std::getenv("KALVENKURU_BENCH_DUMP")) {
+            for (char c : got) std::fputs(c == '\033' ? "\\e" : std::string(1, c).c_str(), stderr);
+            std::fputs("\n", stderr);
+        }
     }
     const PerKey figures{1e6 * (cpu_of(child.pid) - before) / KEYS,
                          static_cast<double>(child.output.size() - start) / KEYS};

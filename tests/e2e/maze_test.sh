@@ -63,8 +63,7 @@ start=$(printf '%s\n%s\n%s\n' "░ ░" "░@░" "░"; blank_rows 22)
 expect_window "$start" "the first turn shows more than the start's window"
 
 # the lit cells are light grey, and nothing else of the maze is drawn at all
-mapfile -t rows < <(kk_screen -e)
-[[ ${rows[1]} == *"${E}[37m░@░"* ]] || kk_fail "the window is not light grey: ${rows[1]//$E/ESC}"
+[ "$(kk_colour_of 2 "░@░")" = 37 ] || kk_fail "the window is not light grey: $(kk_screen -e | sed -n '2{s/\x1b/ESC/g;p}')"
 
 # One step down, measured: what the terminal is sent for it.
 bytes="$KK_DIR/step.bytes"

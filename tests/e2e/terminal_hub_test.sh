@@ -47,21 +47,26 @@ fi
 # grey text, all on black.
 mapfile -t rows < <(kk_screen -e)
 has() { [[ ${rows[$1 - 1]} == *"$2"* ]] || kk_fail "row $1 lacks ${2//$E/ESC}: ${rows[$1 - 1]//$E/ESC}"; }
+in_colour() {
+    local shown
+    shown=$(kk_colour_of "$1" "$3")
+    [ "$shown" = "$2" ] || kk_fail "row $1 does not show \"$3\" in colour $2 (${shown:-not whole}): ${rows[$1 - 1]//$E/ESC}"
+}
 lacks() { [[ ${rows[$1 - 1]} != *"$2"* ]] || kk_fail "row $1 has ${2//$E/ESC}: ${rows[$1 - 1]//$E/ESC}"; }
 has 1 "${E}[40m"
-has 1 "${E}[37mKalvenkuru  v. 1.1"
-has 2 "${E}[36m▀▀▀▀▀▀▀▀▀▀"
+in_colour 1 37 "Kalvenkuru  v. 1.1"
+in_colour 2 36 "▀▀▀▀▀▀▀▀▀▀"
 lacks 2 "▀▀▀▀▀▀▀▀▀▀▀"
-has 3 "${E}[37mKerros :  5"
-has 4 "${E}[34m▀▀▀▀▀▀▀▀▀▀▀"
+in_colour 3 37 "Kerros :  5"
+in_colour 4 34 "▀▀▀▀▀▀▀▀▀▀▀"
 lacks 4 "▀▀▀▀▀▀▀▀▀▀▀▀"
-has 5 "${E}[36m···"
-has 9 "${E}[36m···"
-has 10 "${E}[37mMinne tahdot mennä?"
-has 11 "${E}[94m▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"
+in_colour 5 36 "···"
+in_colour 9 36 "···"
+in_colour 10 37 "Minne tahdot mennä?"
+in_colour 11 94 "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"
 lacks 11 "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"
-has 12 "${E}[37m1) Toiletti"
-has 21 "${E}[32m>"
+in_colour 12 37 "1) Toiletti"
+in_colour 21 32 ">"
 cursor=$("${KK_TMUX[@]}" display-message -t game -p '#{cursor_y},#{cursor_x}')
 [ "$cursor" = "20,2" ] || kk_fail "the cursor is at $cursor, not after the prompt"
 
@@ -69,7 +74,7 @@ cursor=$("${KK_TMUX[@]}" display-message -t game -p '#{cursor_y},#{cursor_x}')
 kk_type "käsi"
 kk_wait_for " >käsi"
 mapfile -t rows < <(kk_screen -e)
-has 21 "${E}[32m>käsi"
+in_colour 21 32 ">käsi"
 kk_keys Enter
 sleep 0.3
 kk_screen | grep -qF " >käsi" || kk_fail "the answer went before the key wait"

@@ -66,6 +66,37 @@ kk_start() {
 
 kk_screen() { "${KK_TMUX[@]}" capture-pane -t "${KK_TARGET:-game}" -p "$@"; }
 
+# The foreground colour the pane shows TEXT in, where it first stands whole on
+# ROW (from 1): the SGR number (37, 92, 38;5;n, ...), 39 for the terminal's
+# own, or nothing when ROW does not hold TEXT in one colour. The pane's
+# colours are read from its capture, where a colour holds until the next one
+# is given, across rows too.
+kk_colour_of() {
+    kk_screen -e | perl -e '
+        my ($row, $text) = @ARGV;
+        my $fg = "39";
+        my $set = sub {
+            my @p = split /;/, $_[0], -1;
+            @p = ("0") unless @p;
+            while (@p) {
+                my $n = shift @p;
+                if ($n eq "" || $n == 0 || $n == 39) { $fg = "39" }
+                elsif (($n >= 30 && $n <= 37) || ($n >= 90 && $n <= 97)) { $fg = $n }
+                elsif ($n == 38 && @p && $p[0] == 5) { $fg = join ";", 38, splice(@p, 0, 2) }
+                elsif ($n == 38 && @p && $p[0] == 2) { $fg = join ";", 38, splice(@p, 0, 4) }
+                elsif ($n == 48) { splice(@p, 0, $p[0] == 5 ? 2 : 4) }
+            }
+        };
+        my $line = 0;
+        while (my $shown = <STDIN>) {
+            ++$line;
+            my $at = $line == $row ? index($shown, $text) : -1;
+            my $before = $at >= 0 ? substr($shown, 0, $at) : $shown;
+            $set->($1) while $before =~ /\e\[([0-9;]*)m/g;
+            if ($line == $row) { print $fg if $at >= 0; last }
+        }' "$1" "$2"
+}
+
 kk_keys() { "${KK_TMUX[@]}" send-keys -t "${KK_TARGET:-game}" "$@"; }
 
 kk_type() { "${KK_TMUX[@]}" send-keys -t "${KK_TARGET:-game}" -l "$1"; }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "faces/terminal/curses.hpp"
+#include "faces/terminal/ground_colour.hpp"
 #include "faces/terminal/picture_view.hpp"
 #include "faces/terminal/screen_transcript.hpp"
 #include "faces/terminal/size_notice.hpp"
@@ -53,9 +54,15 @@ constexpr int PROBE_TIMEOUT_MS = 40;
 constexpr std::size_t READ_BYTES = 256;
 constexpr std::size_t HELD_KEYS = READ_BYTES;
 
-// Colour pair n + 1 draws PC colour n on black.
-short pair_of(int pc_colour) { return static_cast<short>((pc_colour & 15) + 1); }
-constexpr short BLANK_PAIR = 1;
+// Colour pair n + 1 draws PC colour n on black, and pair 0 the ground's
+// colour on black, which blanks are drawn in.
+constexpr short BLANK_PAIR = 0;
+
+// The game's prompts, and what the player types at them, are in green: the
+// ground starts there, as a typed letter is what most updates are.
+constexpr int PROMPT_COLOUR = 2;
+
+int utf8_length(wchar_t glyph) { return glyph < 0x80 ? 1 : glyph < 0x800 ? 2 : 3; }
 
 // Rows are compared at every update: as memory, not cell by cell.
 static_assert(std::has_unique_object_representations_v<Cell>);
@@ -81,6 +88,9 @@ struct TerminalDevice::Impl {
     // `over_given`: the window row holds what given_looks says it does.
     void draw_row(int row, int window_row, bool over_given);
     void draw_notice();
+    short pair_of(int pc_colour) const;
+    void follow_ground(int update_end_colour);
+    std::size_t cost_of_taking(int colour) const;
     void show_picture();
     void draw_description();
     void choose_picture_form(std::optional<PictureForm> forced);
@@ -113,6 +123,8 @@ struct TerminalDevice::Impl {
     std::string picture_words;  // what the picture about to be shown depicts
     std::array<wchar_t, 256> glyphs{};
     std::array<attr_t, 16> bold_of{};
+    GroundColour ground{PROMPT_COLOUR};
+    int update_end_colour = -1;  // the last cell handed to curses that is not a plain blank
 
     TextScreen last_screen{};
     int top = 0;  // the screen row on the window's top row
@@ -190,14 +202,11 @@ TerminalDevice::Impl::Impl(const TerminalSettings& settings) : bell(settings.bel
     colours = has_colors();
     if (colours) {
         start_color();
-        // Every cell names its own colours, so the terminal's own are what it
-        // is left in after each update: curses then puts it back with one
-        // short sequence instead of naming white on black anew.
-        use_default_colors();
+        assume_default_colors(terminal_colour(ground.colour(), COLORS).colour, COLOR_BLACK);
         bright_colours = COLORS >= 16;
         for (int pc = 0; pc < 16; ++pc) {
             const TerminalColour colour = terminal_colour(pc, COLORS);
-            init_pair(pair_of(pc), colour.colour, COLOR_BLACK);
+            init_pair(static_cast<short>(pc + 1), colour.colour, COLOR_BLACK);
             bold_of[pc] = colour.bold ? A_BOLD : A_NORMAL;
         }
         wbkgdset(stdscr, static_cast<chtype>(' ') | static_cast<chtype>(COLOR_PAIR(BLANK_PAIR)));
@@ -228,6 +237,10 @@ TerminalDevice::Impl::Impl(const TerminalSettings& settings) : bell(settings.bel
 
     fits = window_fits(COLS, LINES);
     redraw();
+    // Taking the terminal again, curses clears it in the terminal's own
+    // colours, believing them the ground's: the first update clears it anew
+    // in the ground's.
+    clearok(curscr, TRUE);
 }
 
 void TerminalDevice::Impl::restore() {
@@ -266,15 +279,19 @@ void TerminalDevice::Impl::draw_row(int row, int window_row, bool over_given) {
     // terminal is not told to change colours at every blank; blanks at the
     // end of the row are the plain background, which a terminal can clear.
     Look look{L' ', A_NORMAL, BLANK_PAIR};
+    std::array<int, SCREEN_COLUMNS> look_colours;  // the PC colour each look is in, -1 for a plain blank
+    int look_colour = -1;
     for (int column = 0; column < SCREEN_COLUMNS; ++column) {
         const Cell& cell = cells[column];
         look.glyph = L' ';
         if (cell_shown(cell)) {
             look = {glyphs[cell.character], bold_of[cell.colour & 15], pair_of(cell.colour)};
+            look_colour = cell.colour & 15;
         } else if (column >= end) {
-            look = {L' ', A_NORMAL, BLANK_PAIR};
+            look = {L' ', A_NORMAL, look.pair};
         }
         looks[column] = colours ? look : Look{look.glyph, A_NORMAL, 0};
+        look_colours[column] = look_colour;
     }
     // Curses is handed only the cells that differ from what it has, so that it
     // compares and sends no more than that.
@@ -289,6 +306,7 @@ void TerminalDevice::Impl::draw_row(int row, int window_row, bool over_given) {
     for (int column = first; column <= last; ++column) {
         const wchar_t text[2] = {looks[column].glyph, L'\0'};
         setcchar(&line[column - first], text, looks[column].attributes, looks[column].pair, nullptr);
+        if (look_colours[column] >= 0) update_end_colour = look_colours[column];
     }
     mvwadd_wchnstr(stdscr, window_row, first, line.data(), last - first + 1);
     given = looks;
@@ -298,6 +316,7 @@ void TerminalDevice::Impl::draw_text() {
     // Only rows that differ from what curses was last given are built again.
     const int rows = std::min(SCREEN_ROWS, LINES);
     const bool same_view = drawn_valid && drawn_top == top;
+    update_end_colour = -1;
     for (int window_row = 0; window_row < rows; ++window_row) {
         const int row = top + window_row;
         if (row >= SCREEN_ROWS) break;
@@ -312,6 +331,34 @@ void TerminalDevice::Impl::draw_text() {
     wmove(stdscr, row, column - 1);
     curs_set(1);
     wrefresh(stdscr);
+    if (colours && update_end_colour >= 0) follow_ground(update_end_colour);
+}
+
+short TerminalDevice::Impl::pair_of(int pc_colour) const {
+    const int pc = pc_colour & 15;
+    return pc == ground.colour() ? 0 : static_cast<short>(pc + 1);
+}
+
+// Once the ground changes, every row is handed to curses again: the cells of
+// the old ground's colour and of the new one take their new pairs, and curses
+// sends those only. The terminal shows the same colours meanwhile.
+void TerminalDevice::Impl::follow_ground(int colour) {
+    if (!ground.update_ended_in(colour, [this](int taken) { return cost_of_taking(taken); })) return;
+    assume_default_colors(terminal_colour(ground.colour(), COLORS).colour, COLOR_BLACK);
+    drawn_valid = false;
+}
+
+// The bytes of the glyphs of the cells in the ground's colour and in
+// `colour` now in the window: what sending them again costs at the least.
+std::size_t TerminalDevice::Impl::cost_of_taking(int colour) const {
+    const short taken_pair = static_cast<short>(colour + 1);
+    const int rows = std::min(SCREEN_ROWS, LINES);
+    std::size_t bytes = 0;
+    for (int row = 0; row < rows; ++row)
+        for (const Look& look : given_looks[row])
+            if (look.glyph != L' ' && look.glyph != L'\0' && (look.pair == 0 || look.pair == taken_pair))
+                bytes += static_cast<std::size_t>(utf8_length(look.glyph));
+    return bytes;
 }
 
 void TerminalDevice::Impl::draw_notice() {

@@ -18,8 +18,12 @@
 #include <cstring>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "faces/terminal/emulated_terminal.hpp"
 #include "faces/terminal/pty_child.hpp"
+#include "faces/terminal/terminal_colours.hpp"
+#include "faces/terminal/viewport.hpp"
 #include "pc/code_page.hpp"
 
 namespace kalvenkuru {
@@ -183,6 +187,95 @@ TEST(TerminalDevice, AnUpdateReachesTheTerminalInOneWrite) {
     EXPECT_TRUE(drawn_in(drawn, "92", "Y"));
     child.type("q");
     EXPECT_EQ(child.report(), "C 113");
+}
+
+// A prompt and the maze in turn: letters typed in the prompt's green, steps
+// that light the grey walls around the player and put out the ones behind,
+// then letters again.
+std::vector<TextScreen> prompt_then_maze_then_prompt() {
+    std::vector<TextScreen> screens;
+    TextScreen screen = sample_screen();
+    screens.push_back(screen);
+    auto type_letters = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            screen.at(7, screen.cursor_column++) = {static_cast<std::uint8_t>('a' + i), 2};
+            screens.push_back(screen);
+        }
+    };
+    type_letters(3);
+    const int prompt_end = screen.cursor_column;
+    for (int row = 10; row < 20; ++row) {
+        for (int column = 39; column <= 41; ++column) {
+            screen.at(row - 2, column) = {176, 0};
+            for (int lit = row - 1; lit <= row + 1; ++lit) screen.at(lit, column) = {176, 7};
+        }
+        screen.at(row, 40) = {'@', 7};
+        screen.cursor_row = row + 1;
+        screen.cursor_column = 1;
+        screens.push_back(screen);
+    }
+    screen.cursor_row = 7;
+    screen.cursor_column = prompt_end;
+    type_letters(6);
+    return screens;
+}
+
+void show_one_screen_a_key(TerminalDevice& device, const Reporter& reporter) {
+    const auto screens = prompt_then_maze_then_prompt();
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        device.present(screens[i]);
+        reporter.say("SHOWN " + std::to_string(i));
+        if (device.next_event().kind == KeyEvent::Kind::InputEnded) return;
+    }
+}
+
+// Every cell of the screen as the terminal shows it: the glyph, its colour on
+// black, and the cursor in its place.
+void expect_terminal_shows(const EmulatedTerminal& terminal, const TextScreen& screen, std::size_t index) {
+    for (int row = 1; row <= SCREEN_ROWS; ++row) {
+        for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+            const Cell& cell = screen.at(row, column);
+            const VTermScreenCell shown = terminal.cell(row - 1, column - 1);
+            SCOPED_TRACE("screen " + std::to_string(index) + ", row " + std::to_string(row) + ", column " +
+                         std::to_string(column));
+            ASSERT_EQ(EmulatedTerminal::palette_index(shown.bg, false), 0);
+            if (!cell_shown(cell)) {
+                ASSERT_EQ(EmulatedTerminal::text_of(shown), U" ");
+                continue;
+            }
+            ASSERT_EQ(EmulatedTerminal::text_of(shown), std::u32string(1, cp437_to_unicode(cell.character)));
+            ASSERT_EQ(EmulatedTerminal::palette_index(shown.fg, true), terminal_colour(cell.colour, 256).colour);
+        }
+    }
+    EXPECT_EQ(terminal.cursor().row, screen.cursor_row - 1);
+    EXPECT_EQ(terminal.cursor().col, screen.cursor_column - 1);
+}
+
+// The terminal is left in the colour the updates end in, and changes it when
+// the game moves from typing to the maze and back; whatever it is left in,
+// every cell shows its own colour, and an update in that colour sends no way
+// back to it.
+TEST(TerminalDevice, EveryCellKeepsItsColourWhileTheTerminalFollowsTheUpdates) {
+    const auto screens = prompt_then_maze_then_prompt();
+    PtyChild child(show_one_screen_a_key);
+    EmulatedTerminal terminal(80, 25);
+    std::size_t seen = 0;
+    std::vector<std::string> updates;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        ASSERT_EQ(child.report(), "SHOWN " + std::to_string(i));
+        const std::string& output = child.output(0.05);
+        updates.push_back(output.substr(seen));
+        seen = output.size();
+        terminal.feed(updates.back());
+        expect_terminal_shows(terminal, screens[i], i);
+        child.type(" ");
+    }
+    EXPECT_EQ(child.report(), "RESTORED");
+    const std::string way_back = "\x1b[39;49m";
+    const std::size_t first_letter = 1, last_step = screens.size() - 7, last_letter = screens.size() - 1;
+    for (std::size_t update : {first_letter, last_step, last_letter})
+        EXPECT_EQ(updates[update].find(way_back), std::string::npos) << "update " << update << ": " << updates[update];
+    EXPECT_LE(updates[last_letter].size(), 12u) << updates[last_letter];
 }
 
 TEST(TerminalDevice, InputEndsWhenTheTerminalGoes) {
