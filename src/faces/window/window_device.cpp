@@ -348,9 +348,3 @@ bool WindowDevice::display_lost() const { return impl_->display_loss && impl_->d
 std::string WindowDevice::title() const { return SDL_GetWindowTitle(impl_->window); }
 
 }  // namespace kalvenkuru
-
-#ifdef __SANITIZE_ADDRESS__
-// SDL's desktop drivers keep a buffer of the system's message bus for the
-// whole process; in a sanitizer build that is not the game's leak to report.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-#endif

@@ -108,3 +108,23 @@ int exit_status_or_stop(int stop_signal, int status) {
 }
 
 }  // namespace kalvenkuru
+
+// What the leak checker of a sanitizer build is not to report, for the whole
+// process: every program with a face has this file. Both are the libraries'
+// own, kept to the end and bounded:
+//  - SDL's desktop drivers keep a buffer of the system's message bus;
+//  - ncurses keeps its colour pairs in a search tree, and once pair 0 has been
+//    given new colours (the terminal's ground) its delscreen can leave a node
+//    or two of it behind, at most 48 bytes however often the ground moved.
+#if defined(__SANITIZE_ADDRESS__)
+#define KALVENKURU_LEAK_CHECKED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KALVENKURU_LEAK_CHECKED
+#endif
+#endif
+#ifdef KALVENKURU_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:tsearch\n"; }
+// Which of them came is not news either: it would land on the game's last screen.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
