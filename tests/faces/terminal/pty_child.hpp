@@ -63,6 +63,7 @@ private:
 using Body = std::function<void(TerminalDevice&, const Reporter&)>;
 
 struct Options {
+    const char* term = "xterm-256color";
     int columns = 80;
     int rows = 25;
     bool ignore_hangup = false;
@@ -155,7 +156,7 @@ public:
 
 private:
     [[noreturn]] static void run_child(Body body, const Options& options, const Reporter& reporter) {
-        setenv("TERM", "xterm-256color", 1);
+        setenv("TERM", options.term, 1);
         // No locale in the environment: the device must still find UTF-8.
         unsetenv("LANG");
         unsetenv("LC_ALL");

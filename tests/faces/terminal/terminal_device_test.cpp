@@ -230,8 +230,9 @@ void show_one_screen_a_key(TerminalDevice& device, const Reporter& reporter) {
 }
 
 // Every cell of the screen as the terminal shows it: the glyph, its colour on
-// black, and the cursor in its place.
-void expect_terminal_shows(const EmulatedTerminal& terminal, const TextScreen& screen, std::size_t index) {
+// black (the bright ones bold where the terminal has 8 colours), and the
+// cursor in its place.
+void expect_terminal_shows(const EmulatedTerminal& terminal, const TextScreen& screen, int colours, std::size_t index) {
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
         for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
             const Cell& cell = screen.at(row, column);
@@ -244,7 +245,9 @@ void expect_terminal_shows(const EmulatedTerminal& terminal, const TextScreen& s
                 continue;
             }
             ASSERT_EQ(EmulatedTerminal::text_of(shown), std::u32string(1, cp437_to_unicode(cell.character)));
-            ASSERT_EQ(EmulatedTerminal::palette_index(shown.fg, true), terminal_colour(cell.colour, 256).colour);
+            const TerminalColour colour = terminal_colour(cell.colour, colours);
+            ASSERT_EQ(EmulatedTerminal::palette_index(shown.fg, true), colour.colour);
+            ASSERT_EQ(shown.attrs.bold != 0, colour.bold);
         }
     }
     EXPECT_EQ(terminal.cursor().row, screen.cursor_row - 1);
@@ -256,26 +259,30 @@ void expect_terminal_shows(const EmulatedTerminal& terminal, const TextScreen& s
 // every cell shows its own colour, and an update in that colour sends no way
 // back to it.
 TEST(TerminalDevice, EveryCellKeepsItsColourWhileTheTerminalFollowsTheUpdates) {
-    const auto screens = prompt_then_maze_then_prompt();
-    PtyChild child(show_one_screen_a_key);
-    EmulatedTerminal terminal(80, 25);
-    std::size_t seen = 0;
-    std::vector<std::string> updates;
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        ASSERT_EQ(child.report(), "SHOWN " + std::to_string(i));
-        const std::string& output = child.output(0.05);
-        updates.push_back(output.substr(seen));
-        seen = output.size();
-        terminal.feed(updates.back());
-        expect_terminal_shows(terminal, screens[i], i);
-        child.type(" ");
+    for (const auto& [term, colours] : {std::pair{"xterm-256color", 256}, std::pair{"xterm", 8}}) {
+        SCOPED_TRACE(term);
+        const auto screens = prompt_then_maze_then_prompt();
+        PtyChild child(show_one_screen_a_key, {.term = term});
+        EmulatedTerminal terminal(80, 25);
+        std::size_t seen = 0;
+        std::vector<std::string> updates;
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            ASSERT_EQ(child.report(), "SHOWN " + std::to_string(i));
+            const std::string& output = child.output(0.05);
+            updates.push_back(output.substr(seen));
+            seen = output.size();
+            terminal.feed(updates.back());
+            expect_terminal_shows(terminal, screens[i], colours, i);
+            child.type(" ");
+        }
+        EXPECT_EQ(child.report(), "RESTORED");
+        const std::string way_back = "\x1b[39;49m";
+        const std::size_t first_letter = 1, last_step = screens.size() - 7, last_letter = screens.size() - 1;
+        for (std::size_t update : {first_letter, last_step, last_letter})
+            EXPECT_EQ(updates[update].find(way_back), std::string::npos)
+                << "update " << update << ": " << updates[update];
+        EXPECT_LE(updates[last_letter].size(), 12u) << updates[last_letter];
     }
-    EXPECT_EQ(child.report(), "RESTORED");
-    const std::string way_back = "\x1b[39;49m";
-    const std::size_t first_letter = 1, last_step = screens.size() - 7, last_letter = screens.size() - 1;
-    for (std::size_t update : {first_letter, last_step, last_letter})
-        EXPECT_EQ(updates[update].find(way_back), std::string::npos) << "update " << update << ": " << updates[update];
-    EXPECT_LE(updates[last_letter].size(), 12u) << updates[last_letter];
 }
 
 TEST(TerminalDevice, InputEndsWhenTheTerminalGoes) {
