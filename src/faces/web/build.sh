@@ -9,5 +9,9 @@ shift
 targets=("${@:-kalvenkuru_page}")
 # emcc runs on Debian's Node.js modules, also when another Node.js comes first.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DKALVENKURU_WERROR=ON >/dev/null
+# -O2, not -Os: emscripten's -Os (and -Oz) leave even the library's
+# one-line accessors as calls, which the browser then compiles and runs one by
+# one as the game starts; -O2 inlines them, in a module of much the same size.
+emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DKALVENKURU_WERROR=ON >/dev/null
 ninja -C "$build" "${targets[@]}"
