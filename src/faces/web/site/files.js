@@ -138,6 +138,12 @@ function refusedName(name) {
   return null;
 }
 
+// A file of the site's own: its bytes, or the HTTP status that refused them
+// (as the page's first script asks for the opening picture).
+export function siteBytes(name) {
+  return fetch(name).then((response) => (response.ok ? response.arrayBuffer() : response.status));
+}
+
 // What the module's WebFiles asks for.
 export class GameFiles {
   constructor(store, onSaved) {
@@ -147,13 +153,13 @@ export class GameFiles {
     this.lastRead = new Uint8Array(0);
   }
 
-  // A picture file of the site, fetched once.
-  siteFile(name) {
+  // A picture file of the site, fetched once; `asked` is its siteBytes when
+  // they have been asked for already.
+  siteFile(name, asked = null) {
     if (!this.site.has(name)) {
-      this.site.set(name, fetch(name).then(async (response) => {
-        if (response.status === 404) return FileError.NotFound;
-        if (!response.ok) return FileError.DeviceError;
-        return new Uint8Array(await response.arrayBuffer());
+      this.site.set(name, (asked ?? siteBytes(name)).then((bytes) => {
+        if (typeof bytes === 'number') return bytes === 404 ? FileError.NotFound : FileError.DeviceError;
+        return new Uint8Array(bytes);
       }, () => FileError.DeviceError));
     }
     return this.site.get(name);

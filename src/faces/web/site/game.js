@@ -9,15 +9,17 @@ import {keepOffline} from './offline.js';
 import {startTouch} from './touch.js';
 import {words} from './words.js';
 
-// The module compiles while it comes (the page's preload has started it),
-// and the other tabs are asked meanwhile.
+// The module compiles as it comes, started by the page's first script; where
+// that could not be (a browser without the streaming compile, a host that
+// serves the module under another type), it is fetched and compiled here.
+// The other tabs are asked meanwhile.
 const MODULE = 'kalvenkuru.wasm';
 async function compileModule() {
-  if (WebAssembly.compileStreaming) {
+  if (window.kalvenkuruEarly?.module) {
     try {
-      return await WebAssembly.compileStreaming(fetch(MODULE));
+      return await window.kalvenkuruEarly.module;
     } catch {
-      // A host that serves the module under another type: compiled below.
+      // Compiled below.
     }
   }
   const response = await fetch(MODULE);

@@ -43,10 +43,8 @@ export function startPage() {
   const files = new GameFiles(store, () => saves.refresh());
   const automaticSave = new AutomaticStore();
 
-  // The opening picture's files, which the page's preloads have asked for.
-  for (const link of document.querySelectorAll('link[rel="preload"][href^="data/"]')) {
-    files.siteFile(link.getAttribute('href'));
-  }
+  // The opening picture's files, which the page's first script has asked for.
+  for (const [name, bytes] of window.kalvenkuruEarly?.files ?? []) files.siteFile(name, bytes);
   let firstScreenUp;
   const firstScreen = new Promise((resolve) => { firstScreenUp = resolve; });
 
