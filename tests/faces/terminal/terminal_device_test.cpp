@@ -191,7 +191,7 @@ TEST(TerminalDevice, AnUpdateReachesTheTerminalInOneWrite) {
 
 // A prompt and the maze in turn: letters typed in the prompt's green, steps
 // that light the grey walls around the player and put out the ones behind,
-// then letters again.
+// then (after a picture, see below) letters again.
 std::vector<TextScreen> prompt_then_maze_then_prompt() {
     std::vector<TextScreen> screens;
     TextScreen screen = sample_screen();
@@ -220,9 +220,29 @@ std::vector<TextScreen> prompt_then_maze_then_prompt() {
     return screens;
 }
 
+// Where the picture comes: after the maze's steps, before the last letters.
+constexpr std::size_t PICTURE_BEFORE = 14;
+
+// The picture leaves the terminal in colours of its own; the text after it
+// must still show every cell in its colour.
+GraphicsScreen striped_picture() {
+    GraphicsScreen picture;
+    for (std::size_t i = 0; i < picture.frame.size(); ++i) picture.frame[i] = static_cast<std::uint8_t>(i / 3200 % 4);
+    const std::uint8_t palette[] = {0, 0, 0, 63, 0, 0, 0, 63, 0, 63, 63, 63};
+    std::copy(std::begin(palette), std::end(palette), picture.dac.begin());
+    return picture;
+}
+
 void show_one_screen_a_key(TerminalDevice& device, const Reporter& reporter) {
     const auto screens = prompt_then_maze_then_prompt();
     for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (i == PICTURE_BEFORE) {
+            device.set_graphics_mode();
+            device.present_graphics(striped_picture());
+            reporter.say("PICTURE");
+            if (device.next_event().kind == KeyEvent::Kind::InputEnded) return;
+            device.set_text_mode();
+        }
         device.present(screens[i]);
         reporter.say("SHOWN " + std::to_string(i));
         if (device.next_event().kind == KeyEvent::Kind::InputEnded) return;
@@ -256,8 +276,8 @@ void expect_terminal_shows(const EmulatedTerminal& terminal, const TextScreen& s
 
 // The terminal is left in the colour the updates end in, and changes it when
 // the game moves from typing to the maze and back; whatever it is left in,
-// every cell shows its own colour, and an update in that colour sends no way
-// back to it.
+// before a picture and after it, every cell shows its own colour, and an
+// update in that colour sends no way back to it.
 TEST(TerminalDevice, EveryCellKeepsItsColourWhileTheTerminalFollowsTheUpdates) {
     for (const auto& [term, colours] : {std::pair{"xterm-256color", 256}, std::pair{"xterm", 8}}) {
         SCOPED_TRACE(term);
@@ -267,6 +287,10 @@ TEST(TerminalDevice, EveryCellKeepsItsColourWhileTheTerminalFollowsTheUpdates) {
         std::size_t seen = 0;
         std::vector<std::string> updates;
         for (std::size_t i = 0; i < screens.size(); ++i) {
+            if (i == PICTURE_BEFORE) {
+                ASSERT_EQ(child.report(), "PICTURE");
+                child.type(" ");
+            }
             ASSERT_EQ(child.report(), "SHOWN " + std::to_string(i));
             const std::string& output = child.output(0.05);
             updates.push_back(output.substr(seen));
