@@ -183,55 +183,78 @@ struct PerKey {
     double bytes;
 };
 
-// Types the two keys in turn, KEYS in all, each once the answer to the one
-// before has come, and ends the child.
-PerKey per_key(Child child, const char* first, const char* second) {
-    child.read_until_quiet();
-    const std::size_t start = child.output.size();
-    const double before = cpu_of(child.pid);
+// A child and the two keys it is typed in turn.
+struct Typist {
+    Child child;
+    const char* first;
+    const char* second;
+};
+
+// Types each child its two keys in turn, KEYS in all, each once the answer to
+// the one before has come, and ends the children. The children take turns key
+// by key, so that whatever else the machine does meanwhile falls on each alike.
+std::vector<PerKey> per_key(std::vector<Typist> typists) {
+    std::vector<std::size_t> start;
+    std::vector<double> before;
+    for (Typist& typist : typists) {
+        typist.child.read_until_quiet();
+        start.push_back(typist.child.output.size());
+        before.push_back(cpu_of(typist.child.pid));
+    }
     for (int i = 0; i < KEYS; ++i) {
-        child.type(i % 2 ? second : first);
-        const std::string got = child.read_until_quiet(5);
-        if (i < 4 && std::getenv("KALVENKURU_BENCH_DUMP")) {
-            for (char c : got) std::fputs(c == '\033' ? "\\e" : std::string(1, c).c_str(), stderr);
-            std::fputs("\n", stderr);
+        for (Typist& typist : typists) {
+            typist.child.type(i % 2 ? typist.second : typist.first);
+            const std::string got = typist.child.read_until_quiet(5);
+            if (i < 4 && std::getenv("KALVENKURU_BENCH_DUMP")) {
+                for (char c : got) std::fputs(c == '\033' ? "\\e" : std::string(1, c).c_str(), stderr);
+                std::fputs("\n", stderr);
+            }
         }
     }
-    const PerKey figures{1e6 * (cpu_of(child.pid) - before) / KEYS,
-                         static_cast<double>(child.output.size() - start) / KEYS};
-    kill(child.pid, SIGTERM);
-    child.finish();
+    std::vector<PerKey> figures;
+    for (std::size_t t = 0; t < typists.size(); ++t) {
+        Child& child = typists[t].child;
+        figures.push_back(
+            {1e6 * (cpu_of(child.pid) - before[t]) / KEYS, static_cast<double>(child.output.size() - start[t]) / KEYS});
+        kill(child.pid, SIGTERM);
+        child.finish();
+    }
     return figures;
 }
 
 void per_key_figures() {
-    // The hub: a letter typed, then taken back, each echoed at the prompt.
-    const PerKey hub = per_key(spawn({},
-                                     [](int) {
-                                         Piece piece;
-                                         FifthFloorHub(piece.game);
-                                     }),
-                               "x", "\x7f");
-    // The maze: a step down and back up, again and again.
-    const PerKey maze = per_key(spawn({},
-                                      [](int) {
-                                          Piece piece;
-                                          TunnelMaze(piece.game);
-                                      }),
-                                "\033[B", "\033[A");
-    // A raw echo: what reading a key and writing it back costs at the least.
-    const PerKey echo = per_key(spawn({},
-                                      [](int) {
-                                          termios modes{};
-                                          tcgetattr(0, &modes);
-                                          cfmakeraw(&modes);
-                                          tcsetattr(0, TCSANOW, &modes);
-                                          char c;
-                                          while (read(0, &c, 1) == 1) {
-                                              if (write(1, &c, 1) != 1) break;
-                                          }
-                                      }),
-                                "x", "\x7f");
+    const auto figures = per_key({
+        // The hub: a letter typed, then taken back, each echoed at the prompt.
+        {spawn({},
+               [](int) {
+                   Piece piece;
+                   FifthFloorHub(piece.game);
+               }),
+         "x", "\x7f"},
+        // The maze: a step down and back up, again and again.
+        {spawn({},
+               [](int) {
+                   Piece piece;
+                   TunnelMaze(piece.game);
+               }),
+         "\033[B", "\033[A"},
+        // A raw echo: what reading a key and writing it back costs at the least.
+        {spawn({},
+               [](int) {
+                   termios modes{};
+                   tcgetattr(0, &modes);
+                   cfmakeraw(&modes);
+                   tcsetattr(0, TCSANOW, &modes);
+                   char c;
+                   while (read(0, &c, 1) == 1) {
+                       if (write(1, &c, 1) != 1) break;
+                   }
+               }),
+         "x", "\x7f"},
+    });
+    const PerKey& hub = figures[0];
+    const PerKey& maze = figures[1];
+    const PerKey& echo = figures[2];
 
     std::printf("CPU per key (mean of %d keys)\n", KEYS);
     std::printf(
