@@ -1,5 +1,6 @@
 // Figures for the web page, in headless Chromium against the built site:
-// load to the first screen (new, from the kept files, with the network cut),
+// load to the first screen (new, beside a page that only fetches the same
+// files, from the kept files, with the network cut),
 // key to the screen updated, the bytes a gzipping host sends and what it
 // sends on a second visit, and the page's CPU while the game waits for a key:
 // while the cursor blinks, and once it rests shown (10 s after a key).
@@ -89,6 +90,27 @@ try {
     await context.close();
   }
 
+  // What the browser and the host take alone: a page that asks for the files
+  // of the first screen and does nothing with them, loaded as the page is.
+  const firstScreenFiles = ['style.css', 'kalvenkuru.js', 'game.js', 'kalvenkuru.wasm', 'data/vansu.pal',
+                            'data/vansu.kuv'];
+  server.published.set('site/fetch_only.html', Buffer.from(`<!doctype html>
+<meta charset="utf-8"><title>The first screen's files</title>
+<script>
+  window.kalvenkuru = {firstScreenAt: null};
+  Promise.all(${JSON.stringify(firstScreenFiles)}.map((name) => fetch(name).then((response) => response.arrayBuffer())))
+    .then(() => { window.kalvenkuru.firstScreenAt = performance.now(); });
+</script>`));
+  const fetchesOnly = [];
+  for (let i = 0; i < 10; ++i) {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(`${server.url}fetch_only.html`);
+    await page.waitForFunction(() => window.kalvenkuru && window.kalvenkuru.firstScreenAt !== null, {polling: 5});
+    fetchesOnly.push(await page.evaluate(() => window.kalvenkuru.firstScreenAt));
+    await context.close();
+  }
+
   // A second visit: the worker serves the kept files, the host is asked
   // only whether the worker is new. Then the same with the network cut.
   const kept = await chromium.browser.createBrowserContext();
@@ -161,6 +183,8 @@ try {
 
   figure('page load to first screen, median of 10', `${median(loads).toFixed(0)} ms`, 'at most 150 ms');
   figure('page load to first screen, slowest', `${Math.max(...loads).toFixed(0)} ms`, 'under 200 ms');
+  figure('  the same files, fetched by a page doing nothing else', `${median(fetchesOnly).toFixed(0)} ms`,
+         'what the browser and the host take');
   figure('load to first screen, kept files, median of 10', `${median(warmLoads).toFixed(0)} ms`, 'under 200 ms');
   figure('load to first screen, network cut, median of 10', `${median(offlineLoads).toFixed(0)} ms`, 'under 200 ms');
   figure('load to first screen, network cut, slowest', `${Math.max(...offlineLoads).toFixed(0)} ms`, 'under 200 ms');
