@@ -55,7 +55,7 @@ constexpr std::size_t READ_BYTES = 256;
 constexpr std::size_t HELD_KEYS = READ_BYTES;
 
 // Colour pair n + 1 draws PC colour n on black, and pair 0 the ground's
-// colour on black, which blanks are drawn in.
+// colour on black, which the screen is cleared in.
 constexpr short BLANK_PAIR = 0;
 
 // The game's prompts, and what the player types at them, are in green: the
@@ -275,9 +275,10 @@ void TerminalDevice::Impl::draw_row(int row, int window_row, bool over_given) {
     const auto& cells = last_screen.cells[row];
     int end = SCREEN_COLUMNS;
     while (end > 0 && !cell_shown(cells[end - 1])) --end;
-    // A blank between words keeps the colour of the text before it, so the
-    // terminal is not told to change colours at every blank; blanks at the
-    // end of the row are the plain background, which a terminal can clear.
+    // A blank keeps the colour of the text before it, so the terminal is not
+    // told to change colours at every blank, nor at the end of the row, whose
+    // blanks it clears with the black behind any colour (bold is let go
+    // there). Blanks before any text are in the ground's colour.
     Look look{L' ', A_NORMAL, BLANK_PAIR};
     std::array<int, SCREEN_COLUMNS> look_colours;  // the PC colour each look is in, -1 for a plain blank
     int look_colour = -1;
